@@ -1,0 +1,11 @@
+// Owns the singletons of the device services. Make one after the Platform, and end it before.
+#pragma once
+
+#include "corbel/mobile/NativeDialogs.h"
+#include "native/mobile/DatePicker.h"
+
+struct DeviceServices
+{
+    DatePicker datePicker;
+    NativeDialogs dialogs;
+};

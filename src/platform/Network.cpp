@@ -1,0 +1,67 @@
+#include "platform/Network.h"
+
+#include "platform/Clock.h"
+
+namespace {
+
+int portOf(const QUrl& url)
+{
+    constexpr int HTTP_PORT = 80;
+    constexpr int HTTPS_PORT = 443;
+    return url.port(url.scheme() == u"https" ? HTTPS_PORT : HTTP_PORT);
+}
+
+} // namespace
+
+QNetworkReply* Network::send(QNetworkRequest request, const QByteArray& verb, const QByteArray& body,
+                             std::chrono::milliseconds idleTimeout)
+{
+    if (!isWebAddress(request.url()))
+        request.setUrl({});
+    // Cookies would outlive a sign-out; the services identify the user by headers alone.
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+
+    QNetworkReply* reply = nullptr;
+    if (verb == "GET")
+        reply = _manager.get(request);
+    else if (verb == "POST")
+        reply = _manager.post(request, body);
+    else
+        reply = _manager.sendCustomRequest(request, verb, body);
+
+    const auto idle = std::make_shared<Timer>(idleTimeout, [reply] { reply->abort(); });
+    const auto restartIdle = [idle, reply] {
+        if (reply->isRunning())
+            idle->start();
+    };
+    idle->start();
+    connect(reply, &QNetworkReply::uploadProgress, reply, restartIdle);
+    connect(reply, &QNetworkReply::downloadProgress, reply, restartIdle);
+
+    ++_pending;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, idle] {
+        --_pending;
+        idle->stop();
+        reply->deleteLater();
+    });
+    return reply;
+}
+
+bool isWebAddress(const QUrl& url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
+}
+
+bool isSameOrigin(const QUrl& first, const QUrl& second)
+{
+    return first.scheme() == second.scheme() && first.host() == second.host() &&
+           portOf(first) == portOf(second);
+}
+
+QString urlEncoded(const QString& value)
+{
+    // Servers resolve "." and ".." in a path even when the dots are percent-encoded once.
+    if (value == u"." || value == u"..")
+        return QString(value).replace('.', "%252E");
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}

@@ -1,0 +1,33 @@
+// The one HTTP client of the app: API calls, pictures and map tiles all leave through it.
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <chrono>
+
+class Network : public QObject
+{
+public:
+    static constexpr std::chrono::milliseconds DEFAULT_IDLE_TIMEOUT{60'000};
+
+    /// Starts a request. The reply always ends with `finished`, never before this call has returned, and
+    /// deletes itself afterwards. It is aborted when nothing moves for `idleTimeout`. Anything but an http
+    /// or https address fails unsent, so no outside text can make the app read a local file.
+    QNetworkReply* send(QNetworkRequest request, const QByteArray& verb = "GET", const QByteArray& body = {},
+                        std::chrono::milliseconds idleTimeout = DEFAULT_IDLE_TIMEOUT);
+
+    [[nodiscard]] int pendingCount() const { return _pending; }
+
+private:
+    int _pending = 0;
+    QNetworkAccessManager _manager;
+};
+
+[[nodiscard]] bool isWebAddress(const QUrl& url);
+
+/// Same scheme, host and port.
+[[nodiscard]] bool isSameOrigin(const QUrl& first, const QUrl& second);
+
+/// `value` as one segment of a path or one value of a query, whatever it holds.
+[[nodiscard]] QString urlEncoded(const QString& value);
