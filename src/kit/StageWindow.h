@@ -1,0 +1,31 @@
+// The app's window. Its content item is the stage, stretched over the whole window whatever its size.
+#pragma once
+
+#include "kit/Stage.h"
+
+#include <QQuickWindow>
+
+class StageWindow : public QQuickWindow
+{
+    Q_OBJECT
+
+public:
+    explicit StageWindow(QSize size);
+
+signals:
+    /// The back key or Escape, unless a pop-up or the focused control had a use for it.
+    void backPressed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class Stretch;
+
+    void fitStage(QSize size);
+    void followKeyboard();
+
+    Stage _stage;
+    Stretch* _stretch;
+};
