@@ -11,6 +11,29 @@ int portOf(const QUrl& url)
     return url.port(url.scheme() == u"https" ? HTTPS_PORT : HTTP_PORT);
 }
 
+/// A request body that can be read only once. When a connection closes unanswered, Qt sends the request
+/// again if it can rewind the body, and a booking or a payment would arrive twice.
+class OneWayBody : public QIODevice
+{
+public:
+    explicit OneWayBody(QByteArray bytes) : _bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    [[nodiscard]] qint64 size() const override { return _bytes.size(); }
+    bool reset() override { return pos() == 0; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, size() - pos());
+        std::copy_n(_bytes.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
+
+private:
+    QByteArray _bytes;
+};
+
 } // namespace
 
 QNetworkReply* Network::send(QNetworkRequest request, const QByteArray& verb, const QByteArray& body,
@@ -22,12 +45,15 @@ QNetworkReply* Network::send(QNetworkRequest request, const QByteArray& verb, co
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     QNetworkReply* reply = nullptr;
-    if (verb == "GET")
+    if (verb == "GET") {
         reply = _manager.get(request);
-    else if (verb == "POST")
-        reply = _manager.post(request, body);
-    else
+    } else if (verb == "POST") {
+        auto* once = new OneWayBody(body);
+        reply = _manager.post(request, once);
+        once->setParent(reply);
+    } else {
         reply = _manager.sendCustomRequest(request, verb, body);
+    }
 
     const auto idle = std::make_shared<Timer>(idleTimeout, [reply] { reply->abort(); });
     const auto restartIdle = [idle, reply] {

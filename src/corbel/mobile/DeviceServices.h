@@ -2,10 +2,12 @@
 #pragma once
 
 #include "corbel/mobile/NativeDialogs.h"
+#include "kilnpath/Kilnpath.h"
 #include "native/mobile/DatePicker.h"
 
 struct DeviceServices
 {
+    Kilnpath kilnpath;
     DatePicker datePicker;
     NativeDialogs dialogs;
 };

@@ -1,0 +1,64 @@
+// Runs one prepared HTTP request and reports how it went.
+#pragma once
+
+#include <QNetworkRequest>
+#include <QObject>
+
+#include <chrono>
+
+struct PreparedRequest
+{
+    QNetworkRequest head;
+    QByteArray verb;
+    QByteArray body;
+    std::chrono::milliseconds idleTimeout{};
+};
+
+struct ServiceFailure
+{
+    enum class Type {
+        /// No connection, an idle time-out, a reply cut off, or an HTTP error status.
+        IoError,
+        /// The request was refused here: an address that is not http(s), or a redirect that can't be trusted.
+        SecurityError,
+        /// The reply is not what was asked for.
+        Error,
+    };
+
+    Type type = Type::IoError;
+    /// The text that the server sent, if any.
+    QString body;
+    /// False when no complete reply came at all.
+    bool answered = false;
+
+    [[nodiscard]] static ServiceFailure badReply(const QByteArray& text)
+    {
+        return {Type::Error, QString::fromUtf8(text), true};
+    }
+};
+
+struct ServiceStatus
+{
+    enum class Type { Open, Progress, HttpStatus };
+
+    Type type = Type::Open;
+    qint64 bytesLoaded = 0;
+    qint64 bytesTotal = 0;
+    int httpStatus = 0;
+};
+
+class ServiceURLLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// Any number of `status` signals follow, then one `completed` or `failed`; none before this returns.
+    void load(const PreparedRequest& request);
+
+signals:
+    void status(const ServiceStatus& event);
+    void completed(const QByteArray& text);
+    void failed(const ServiceFailure& failure);
+};

@@ -1,0 +1,13 @@
+// Owns the singletons below the user interface. Make one after the Platform, and end it before.
+#pragma once
+
+#include "corbel/mobile/DeviceServices.h"
+#include "model/UserProfile.h"
+#include "services/FacebookService.h"
+
+struct Session
+{
+    DeviceServices devices;
+    FacebookService facebook;
+    UserProfile user;
+};

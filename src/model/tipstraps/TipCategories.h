@@ -1,0 +1,34 @@
+// The categories of tips and traps, and the marker each one shows.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct TipCategory
+{
+    /// The server's `tip_category_id`.
+    int value = 0;
+    QString text;
+    int markerFrame = 0;
+};
+
+inline const QList<TipCategory> categoryList = {
+    {2, "Eat", 2},
+    {10, "Drink", 8},
+    {11, "Shop", 5},
+    {12, "Music", 10},
+    {13, "Photography & Views", 13},
+    {14, "Art & Culture", 1},
+    {15, "Sport", 7},
+    {16, "Sleep", 0},
+    {17, "Watching People", 12},
+    {18, "Tourist Traps", 11},
+    {19, "Miscellaneous", 9},
+};
+
+/// The first frame for a category that the table doesn't know.
+[[nodiscard]] inline int markerFrameOf(int category)
+{
+    const auto row = std::ranges::find(categoryList, category, &TipCategory::value);
+    return row == categoryList.end() ? 0 : row->markerFrame;
+}
