@@ -1,0 +1,7 @@
+// The platform of a Linux desktop, where a window stands for the device's screen.
+#pragma once
+
+#include "platform/Platform.h"
+
+/// Every part but the dialogs, the date picker and the photo source, which the control kit draws.
+[[nodiscard]] PlatformParts desktopParts(const Settings& settings, QSize screenSize);
