@@ -65,6 +65,8 @@ function(_solk_own_folders target folders)
         file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${include_root}/${folder} SYMBOLIC)
     endforeach()
     target_include_directories(${target} PUBLIC ${include_root})
+    # Automatic moc runs again when a file it knows has changed, but not when a glob has found a new one.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 function(_solk_files out folders)
