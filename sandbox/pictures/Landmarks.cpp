@@ -13,6 +13,7 @@ struct Drawing
     Outline roofs;
     Outline windows;
     Outline cables = "";
+    Outline dial = "";
 };
 
 constexpr Drawing drawings[] = {
@@ -31,8 +32,8 @@ constexpr Drawing drawings[] = {
      "R0 192 9 4 0",
      "R56 158 16 29 8 R56 88 16 26 8 R16 88 14 26 7 O0 149 9 9 R-14 0 28 70 14"},
     {ClockTower, 0xecc888, "R0 0 25 200 0 R0 194 31 62 2 R0 280 14 20 0", 0x4c6378,
-     "M0 256 H31 L15 282 H0 M0 298 H17 L2 336 L0 356",
-     "R3 70 5 112 2 R14 70 5 112 2 R3 284 6 11 3 O0 226 21 21"},
+     "M0 256 H31 L15 282 H0 M0 298 H17 L2 336 L0 356", "R3 70 5 112 2 R14 70 5 112 2 R3 284 6 11 3", "",
+     "O0 226 22 22"},
     {Congress, 0xffffff, "R6 0 34 290 0 R0 170 8 26 0 R0 74 230 13 0", 0xf2ede2,
      "M120 87 H170 Q208 98 222 126 H68 Q82 98 120 87", "R16 100 4 180 0 R27 100 4 180 0 R0 50 220 24 0"},
     {Dome, 0xfbebd0, "R0 0 124 112 0 R0 110 58 56 0 R0 236 11 30 0 R88 110 30 26 0", 0xd4673f,
@@ -112,7 +113,7 @@ void drawLandmark(Canvas& canvas, Landmark landmark, QPointF foot, double scale,
 
     // Landmarks are floodlit, so the dark takes less of their colour than of the town's.
     Light floodlight = light;
-    floodlight.darkness *= 0.45;
+    floodlight.darkness *= 0.25;
     const QColor wall = floodlight.on(drawing->wallColor);
     const QColor roof = floodlight.on(drawing->roofColor);
     for (const int side : {-1, 1}) {
@@ -122,8 +123,11 @@ void drawLandmark(Canvas& canvas, Landmark landmark, QPointF foot, double scale,
             canvas.fill(drawing->walls, onSide(wall));
             canvas.fill(drawing->roofs, onSide(roof));
             canvas.fill(drawing->windows, mix(wall, light.shadow, 0.55));
+            canvas.fill(drawing->dial, light.sun);
         });
     }
+    if (*drawing->dial)
+        canvas.at(foot, {scale, -scale}, [&] { canvas.stroke("M0 242 V226 L10 220", roof, 3); });
 }
 
 } // namespace pictures

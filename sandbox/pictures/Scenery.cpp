@@ -57,8 +57,11 @@ void Scenery::drawSky()
     _canvas.disc(sun, radius, _light.sun);
 
     for (int cloud = 0; cloud < 4; ++cloud) {
-        const QPointF place{cloud * 250 + _dice.between(30, 200), _dice.between(60, 210)};
+        const QPointF place{cloud * 250 + (cloud == 1 ? -20 : _dice.between(60, 180)),
+                            _dice.between(70, 190)};
         const double size = _dice.between(0.6, 1.15);
+        if (std::abs(place.x() - sun.x()) < 84 * size + radius && std::abs(place.y() - sun.y()) < 50 + radius)
+            continue;
         const QColor sky = mix(_light.zenith, _light.horizon, place.y() / (shore - 70));
         const QColor color =
             mix(sky, _light.lampsOn() ? _light.horizon : _light.sun, _light.lampsOn() ? 0.4 : 0.7);
@@ -168,9 +171,10 @@ void Scenery::drawWater()
 void Scenery::drawLand()
 {
     const QColor land = _scene.ground == Park ? grass : _scene.ground == Sand ? 0xf0b070 : snow;
-    const QColor lit = mix(_light.on(land), _light.sun, 0.18);
+    const QColor lit =
+        _light.lampsOn() ? mix(_light.on(land), _light.haze, 0.45) : mix(_light.on(land), _light.sun, 0.12);
     _canvas.box({0, shore, width, height - shore}, lit);
-    drawRidge(shore + 42, 12, 150, mix(lit, _light.shadow, 0.1));
+    drawRidge(shore + 42, 12, 150, mix(lit, _light.shadow, 0.14));
     if (_scene.ground == Park) {
         _canvas.fill("M470 450 C380 480 600 500 420 600 H600 C700 500 420 482 492 450", _light.on(0xf7e6c0));
     } else {
