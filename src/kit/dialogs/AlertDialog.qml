@@ -1,0 +1,42 @@
+// The alert whose turn it is.
+import QtQuick
+import Solk.Kit
+
+DialogCard {
+    id: alert
+
+    required property DrawnDialogs dialogs
+
+    spacing: 18
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: "Alert"
+
+    DialogText {
+        width: alert.contentWidth
+        visible: text !== ""
+        text: alert.dialogs.alertTitle
+        strong: true
+        font.pixelSize: 28
+    }
+    // A long message scrolls, so that the button stays within reach.
+    Flickable {
+        width: alert.contentWidth
+        height: Math.min(contentHeight, Stage.height - 280)
+        contentHeight: message.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        DialogText {
+            id: message
+
+            width: alert.contentWidth
+            text: alert.dialogs.alertMessage
+        }
+    }
+    DialogButton {
+        x: alert.contentWidth - width
+        text: alert.dialogs.alertButton
+        filled: true
+        onClicked: alert.dialogs.dismissAlert()
+    }
+}

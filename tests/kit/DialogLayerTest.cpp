@@ -1,0 +1,196 @@
+#include "corbel/mobile/DeviceServices.h"
+#include "kit/dialogs/DrawnDatePicker.h"
+#include "kit/dialogs/DrawnDialogs.h"
+#include "kit/dialogs/DrawnPhotoSource.h"
+#include "support/Pictures.h"
+#include "support/QmlFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using testing::ElementsAre;
+
+namespace {
+
+PlatformParts drawnParts(DeviceStorage& storage)
+{
+    PlatformParts parts = fakeParts(exampleSettings(), storage);
+    useDrawnDialogs(parts);
+    parts.photoSource = std::make_unique<DrawnPhotoSource>();
+    return parts;
+}
+
+class DialogLayerTest : public QmlFixture
+{
+protected:
+    DialogLayerTest() : QmlFixture({640, 1136}, drawnParts)
+    {
+        QObject::connect(&window, &StageWindow::backPressed, [this] { ++backPresses; });
+        load(R"(import QtQuick.Templates as T
+        Item {
+            id: root
+            property int touches: 0
+            MultiPointTouchArea { anchors.fill: parent; onPressed: ++root.touches }
+            TextInput { id: input; focus: true }
+            T.Popup {
+                id: popup
+                width: 500; height: 400; modal: true
+                T.Button { width: 500; height: 400; onPressed: ++root.touches }
+            }
+            DialogLayer {}
+        })");
+    }
+
+    void showDatePicker(DatePicker::Mode mode)
+    {
+        services.dialogs.showDatePicker({2027, 1, 31}, mode, &window,
+                                        [this](const QString& date) { picked << date; });
+    }
+
+    DeviceServices services;
+    Dialogs& dialogs = Platform::dialogs();
+    int backPresses = 0;
+    QStringList picked;
+};
+
+} // namespace
+
+TEST_F(DialogLayerTest, TheSpinnerKeepsEveryFingerAndKeyFromTheScreen)
+{
+    dialogs.showSpinner("First");
+    dialogs.showSpinner("<b>Second</b>");
+    EXPECT_THAT(ui.texts(), ElementsAre("<b>Second</b>"));
+
+    ui.press({100, 700});
+    ui.press({200, 700}, 1);
+    ui.release(1);
+    ui.release();
+    ui.clickAt({100, 700});
+    ui.typeText("lost");
+    ui.key(Qt::Key_Back);
+    EXPECT_EQ(evaluate("touches"), 0);
+    EXPECT_EQ(backPresses, 0);
+
+    dialogs.hideSpinner();
+    ui.typeText("kept");
+    ui.tapAt({100, 700});
+    EXPECT_THAT(ui.texts(), ElementsAre("kept"));
+    EXPECT_EQ(evaluate("touches"), 1);
+}
+
+TEST_F(DialogLayerTest, TheSpinnerLiesAboveAPopUpThatOpensLater)
+{
+    dialogs.showSpinner({});
+    evaluate("popup.open()");
+    ui.tapAt({250, 100});
+    ui.tapAt({250, 800});
+    ui.key(Qt::Key_Escape);
+    EXPECT_EQ(evaluate("touches"), 0);
+    EXPECT_EQ(evaluate("popup.visible"), true);
+}
+
+TEST_F(DialogLayerTest, AlertsShowInTurnAboveTheSpinner)
+{
+    for (const char* message : {"one", "two", "three", "four", "five"})
+        dialogs.showAlert("Title", message, "OK");
+    dialogs.showSpinner("Working");
+
+    ui.tapAt({10, 10});
+    EXPECT_TRUE(ui.has("Title") && ui.has("one") && !ui.has("two"));
+    ui.tap("OK");
+    EXPECT_TRUE(ui.has("two"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_A, Qt::Key_Escape, Qt::Key_Back})
+        ui.key(key);
+    EXPECT_TRUE(ui.has("five"));
+
+    dialogs.hideSpinner();
+    ui.key(Qt::Key_Back);
+    EXPECT_THAT(ui.texts(), ElementsAre());
+    EXPECT_EQ(backPresses, 0);
+    ui.key(Qt::Key_Back);
+    EXPECT_EQ(backPresses, 1);
+}
+
+TEST_F(DialogLayerTest, AToastLetsTouchesThroughAndStaysItsOwnTime)
+{
+    dialogs.showToast("Earlier", 4s);
+    ui.advance(3s);
+    dialogs.showToast("Saved", 6s);
+    ui.tap("Saved");
+    EXPECT_EQ(evaluate("touches"), 1);
+
+    ui.advance(5999ms);
+    EXPECT_THAT(ui.texts(), ElementsAre("Saved"));
+    ui.advance(1ms);
+    EXPECT_THAT(ui.texts(), ElementsAre());
+}
+
+TEST_F(DialogLayerTest, TheCalendarReportsTheDayThatIsConfirmed)
+{
+    showDatePicker(DatePicker::MODE_DATE);
+    EXPECT_FALSE(ui.has("Next hour"));
+    EXPECT_NEAR(ui.rectOf("31").center().x(), ui.rectOf("Su").center().x(), 1);
+    ui.tap("Next month");
+    EXPECT_TRUE(ui.has("February 2027") && ui.has("28") && !ui.has("29"));
+    ui.tap("9");
+    ui.tap("OK");
+
+    showDatePicker(DatePicker::MODE_DATE);
+    ui.key(Qt::Key_Down);
+    ui.key(Qt::Key_Return);
+    EXPECT_THAT(picked, ElementsAre("2027-02-09", "2027-02-07"));
+    EXPECT_THAT(ui.texts(), ElementsAre());
+}
+
+TEST_F(DialogLayerTest, TheTimeFollowsTheDateWhereItIsAsked)
+{
+    const QTime now = Platform::clock().now().time();
+    showDatePicker(DatePicker::MODE_DATE_AND_TIME);
+    ui.tap("5");
+    ui.tap("Next hour");
+    ui.tap("OK");
+
+    showDatePicker(DatePicker::MODE_TIME);
+    EXPECT_FALSE(ui.has("Next month"));
+    ui.tap("Previous minute");
+    ui.tap("OK");
+    EXPECT_THAT(picked, ElementsAre("2027-01-05 " + now.addSecs(3600).toString("HH:mm"),
+                                    "2027-01-31 " + now.addSecs(-60).toString("HH:mm")));
+}
+
+TEST_F(DialogLayerTest, AClosedDatePickerReportsNothing)
+{
+    const std::function<void()> waysOut[] = {[this] { ui.tap("Cancel"); }, [this] { ui.key(Qt::Key_Back); },
+                                             [this] { services.dialogs.hideDatePicker(); }};
+    for (const auto& close : waysOut) {
+        showDatePicker(DatePicker::MODE_DATE);
+        ui.tap("12");
+        close();
+        EXPECT_THAT(ui.texts(), ElementsAre());
+    }
+    EXPECT_THAT(picked, ElementsAre());
+    EXPECT_EQ(backPresses, 0);
+}
+
+TEST_F(DialogLayerTest, WithoutADesktopTheLibraryIsBrowsedOnTheStage)
+{
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    const QTemporaryDir home;
+    QDir(home.path()).mkdir("Trip #1");
+    plainPicture({30, 20}, Qt::red).save(home.filePath("Trip #1/100% Zoë.png"));
+    dynamic_cast<DrawnPhotoSource&>(Platform::photoSource()).openFolder(QUrl::fromLocalFile(home.path()));
+    QList<QSize> photos;
+    QObject::connect(&services.camera, &NativeCamera::dispatched,
+                     [&](const NativeEvent& event) { photos << event.data.size(); });
+
+    services.camera.getPhotoFromGallery();
+    for (const char* name : {"Trip #1", "Up", "Trip #1", "100% Zoë.png"})
+        ui.tap(name);
+    services.camera.getPhotoFromGallery();
+    EXPECT_TRUE(ui.has("100% Zoë.png"));
+    ui.key(Qt::Key_Back);
+
+    EXPECT_THAT(photos, ElementsAre(QSize(30, 20), QSize(0, 0)));
+    EXPECT_THAT(ui.texts(), ElementsAre());
+    EXPECT_EQ(backPresses, 0);
+}
