@@ -1,0 +1,20 @@
+// The outside services of one test: a fresh in-process sandbox and the settings that lead to it.
+#pragma once
+
+#include "platform/Settings.h"
+#include "sandbox/Sandbox.h"
+
+#include <QTemporaryDir>
+
+namespace demo = sandbox::demo;
+
+class TestBackend : private QTemporaryDir, public sandbox::Sandbox
+{
+public:
+    explicit TestBackend(std::function<QDateTime()> now = QDateTime::currentDateTimeUtc);
+
+    [[nodiscard]] Settings settings() const;
+
+    /// Handles events until the running app's requests and background work have ended, stalled ones apart.
+    void settle();
+};
