@@ -145,7 +145,9 @@ TEST_F(MapHelperTest, TheTopMarkerReactsAsATouchBeginsAndThatTouchGoesOnToPan)
     EXPECT_THAT(markerFoot(), IsNear(MIDDLE + QPointF(40, 50)));
 
     unknown->setPosition(viewport().toWorld({100, 100}));
-    ui.click("Eat");
+    MapHelper::setCategory(*marker, 10);
+    EXPECT_EQ(ui.find("Drink")->property("source").toUrl().fileName(), "marker_8.png");
+    ui.click("Drink");
     EXPECT_THAT(clicks, ElementsAre(unknown, marker));
 }
 

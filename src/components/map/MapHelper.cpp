@@ -39,9 +39,15 @@ MapHelper::MapHelper(QPointF centre, QObject* parent)
 MapMarker* MapHelper::addMarkerAt(double x, double y, int category)
 {
     MapMarker* marker = _map->addMarker({x, y}, markerPicture(category), MARKER_SIZE);
-    const auto row = std::ranges::find(categoryList, category, &TipCategory::value);
-    marker->setName(row == categoryList.end() ? "Tip" : row->text);
+    setCategory(*marker, category);
     return marker;
+}
+
+void MapHelper::setCategory(MapMarker& marker, int category)
+{
+    const auto row = std::ranges::find(categoryList, category, &TipCategory::value);
+    marker.setName(row == categoryList.end() ? "Tip" : row->text);
+    marker.setPicture(markerPicture(category));
 }
 
 QUrl MapHelper::markerPicture(int category)

@@ -22,10 +22,11 @@ public:
     /// Null once disposed.
     [[nodiscard]] TiledMap* map() const { return _map; }
 
-    /// The position is in world units. The marker is named after its category until `setName` says otherwise.
+    /// The position is in world units.
     MapMarker* addMarkerAt(double x, double y, int category);
+    /// Gives the marker the category's picture, and its text as the name until `setName` says otherwise.
+    static void setCategory(MapMarker& marker, int category);
 
-    /// The picture of a tip category's marker, for `MapMarker::setPicture` and for lists of tips.
     [[nodiscard]] static QUrl markerPicture(int category);
 
     /// Lets go of the map and its markers and ends its requests. Safe from within the map's own signals.
