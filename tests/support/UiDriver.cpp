@@ -63,6 +63,13 @@ UiDriver::~UiDriver()
     // The touch screen outlives the test, and would still count these fingers as down in the next one.
     for (const int finger : _fingers.keys())
         sendTouch(finger, QEventPoint::Released);
+
+    // The software renderer frees the textures of unused images at the end of a frame, and leaks those that
+    // it still holds when the window goes.
+    flushEvents();
+    _window.releaseResources();
+    _window.update();
+    layOut();
 }
 
 void UiDriver::settle()
