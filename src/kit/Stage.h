@@ -4,9 +4,8 @@
 
 #include "platform/Singleton.h"
 
-#include <QObject>
 #include <QQmlEngine>
-#include <QSize>
+#include <QQuickItem>
 
 class Stage : public QObject, public Singleton<Stage>
 {
@@ -22,11 +21,13 @@ class Stage : public QObject, public Singleton<Stage>
 public:
     static constexpr int WIDTH = 500;
 
-    explicit Stage(QSize windowSize) : _windowSize(windowSize) {}
+    Stage(QQuickItem* item, QSize windowSize) : _item(item), _windowSize(windowSize) {}
 
     [[nodiscard]] static Stage& instance() { return current(); }
     [[nodiscard]] static Stage* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
+    /// The item that the screens and the pop-ups lie in.
+    [[nodiscard]] QQuickItem* item() const { return _item; }
     [[nodiscard]] int width() const { return WIDTH; }
     [[nodiscard]] int height() const { return WIDTH * _windowSize.height() / _windowSize.width(); }
     /// Window pixels to one unit.
@@ -43,6 +44,7 @@ signals:
     void keyboardOverlapChanged();
 
 private:
+    QQuickItem* _item;
     QSize _windowSize;
     qreal _keyboardOverlap = 0;
 };

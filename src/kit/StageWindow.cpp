@@ -1,5 +1,9 @@
 #include "kit/StageWindow.h"
 
+#include "kit/base/PopupLayer.h"
+#include "kit/base/Scrolling.h"
+#include "theme/BaseSOLKTheme.h"
+
 #include <QGuiApplication>
 #include <QMatrix4x4>
 #include <QQuickItem>
@@ -23,9 +27,9 @@ private:
     float _down = 1;
 };
 
-StageWindow::StageWindow(QSize size) : _stage(size), _stretch(new Stretch(contentItem()))
+StageWindow::StageWindow(QSize size) : _stage(contentItem(), size), _stretch(new Stretch(contentItem()))
 {
-    setColor(QColor(0xFCFBF6));
+    setColor(BaseSOLKTheme::PRIMARY_BACKGROUND_COLOR);
     resize(size);
     _stretch->appendToItem(contentItem());
     fitStage(size);
@@ -33,6 +37,12 @@ StageWindow::StageWindow(QSize size) : _stage(size), _stretch(new Stretch(conten
     const QInputMethod* keyboard = QGuiApplication::inputMethod();
     connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, &StageWindow::followKeyboard);
     connect(keyboard, &QInputMethod::visibleChanged, this, &StageWindow::followKeyboard);
+    // Queued, so that the screen has made room for the keyboard by then.
+    connect(&_stage, &Stage::keyboardOverlapChanged, this, &StageWindow::revealFocusedInput,
+            Qt::QueuedConnection);
+    connect(
+        this, &QQuickWindow::activeFocusItemChanged, &_stage, [this] { revealFocusedInput(); },
+        Qt::QueuedConnection);
 }
 
 void StageWindow::resizeEvent(QResizeEvent* event)
@@ -44,15 +54,53 @@ void StageWindow::resizeEvent(QResizeEvent* event)
 
 void StageWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Back && event->key() != Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Back:
+    case Qt::Key_Escape:
+        handleBackKey(event);
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        focusNextInput(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
+        break;
+    default:
         QQuickWindow::keyPressEvent(event);
-        return;
     }
+}
+
+void StageWindow::handleBackKey(QKeyEvent* event)
+{
     event->ignore();
     QQuickWindow::keyPressEvent(event);
-    if (!event->isAccepted() && !event->isAutoRepeat())
-        emit backPressed();
+    if (!event->isAccepted() && !event->isAutoRepeat()) {
+        if (PopupLayer* popup = PopupLayer::topmost())
+            popup->dismiss();
+        else
+            emit backPressed();
+    }
     event->accept();
+}
+
+// Qt's own handling would type the tab into an editor of several lines, and reach below an open pop-up.
+void StageWindow::focusNextInput(bool forward)
+{
+    const PopupLayer* popup = PopupLayer::topmost();
+    QSet<QQuickItem*> passed;
+    QQuickItem* item = activeFocusItem() ? activeFocusItem() : contentItem();
+    while ((item = item->nextItemInFocusChain(forward)) && !passed.contains(item)) {
+        if (item->activeFocusOnTab() && (!popup || popup->isAncestorOf(item))) {
+            item->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+        passed << item;
+    }
+}
+
+void StageWindow::revealFocusedInput()
+{
+    const QQuickItem* item = activeFocusItem();
+    if (item && item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
+        scrolling::reveal(*item, BaseSOLKTheme::gutterSize);
 }
 
 void StageWindow::fitStage(QSize size)

@@ -25,6 +25,9 @@ private:
 
     void fitStage(QSize size);
     void followKeyboard();
+    void handleBackKey(QKeyEvent* event);
+    void focusNextInput(bool forward);
+    void revealFocusedInput();
 
     Stage _stage;
     Stretch* _stretch;

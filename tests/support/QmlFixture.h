@@ -3,6 +3,7 @@
 
 #include "support/FakePlatform.h"
 #include "support/UiDriver.h"
+#include "theme/SOLKTheme.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +25,7 @@ protected:
 
     DeviceStorage storage;
     Platform platform;
+    SOLKTheme theme{nullptr};
     StageWindow window;
     QQmlEngine engine;
     UiDriver ui;

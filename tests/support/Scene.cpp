@@ -15,11 +15,6 @@ QVariant accessibleProperty(const QQuickItem* item, const char* name)
     return {};
 }
 
-qreal number(const QObject* object, const char* property)
-{
-    return object->property(property).toReal();
-}
-
 /// `view` is the part of the stage in which the item can show. None inside a scroller, which can bring
 /// anything into view.
 void collect(QQuickItem* item, std::optional<QRectF> view, QList<QQuickItem*>& found)
@@ -39,12 +34,6 @@ void collect(QQuickItem* item, std::optional<QRectF> view, QList<QQuickItem*>& f
         view = view.value_or(rect) & rect;
     for (QQuickItem* child : item->childItems())
         collect(child, view, found);
-}
-
-/// How far to scroll so that [start, end] lies in [0, length], or fills it.
-qreal overshoot(qreal start, qreal end, qreal length)
-{
-    return std::clamp(0.0, std::min(start, end - length), std::max(start, end - length));
 }
 
 } // namespace
@@ -104,35 +93,6 @@ QRectF exposedRect(const QQuickItem* item)
             rect &= stageRect(outer);
     }
     return rect;
-}
-
-void scrollIntoView(const QQuickItem* item)
-{
-    for (QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
-        if (!outer->inherits("QQuickFlickable") || !outer->property("interactive").toBool())
-            continue;
-        const QRectF rect = item->mapRectToItem(outer, QRectF(QPointF(), item->size()));
-        scrollTo(outer, {number(outer, "contentX") + overshoot(rect.left(), rect.right(), outer->width()),
-                         number(outer, "contentY") + overshoot(rect.top(), rect.bottom(), outer->height())});
-    }
-}
-
-bool scrollTo(QQuickItem* flickable, QPointF position)
-{
-    const auto at = [&](const char* property) { return number(flickable, property); };
-    const auto limited = [](qreal wanted, qreal origin, qreal before, qreal room) {
-        return std::clamp(wanted, origin - before, std::max(origin - before, origin + room));
-    };
-    const QPointF target(limited(position.x(), at("originX"), at("leftMargin"),
-                                 at("contentWidth") + at("rightMargin") - flickable->width()),
-                         limited(position.y(), at("originY"), at("topMargin"),
-                                 at("contentHeight") + at("bottomMargin") - flickable->height()));
-    if ((target - QPointF(at("contentX"), at("contentY"))).manhattanLength() < 0.5)
-        return false;
-    flickable->setProperty("contentX", target.x());
-    flickable->setProperty("contentY", target.y());
-    QMetaObject::invokeMethod(flickable, "movementEnded");
-    return true;
 }
 
 } // namespace scene

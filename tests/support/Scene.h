@@ -19,9 +19,4 @@ namespace scene {
 /// The part of it that nothing clips away.
 [[nodiscard]] QRectF exposedRect(const QQuickItem* item);
 
-/// Scrolls every scroller around the item just far enough to show it.
-void scrollIntoView(const QQuickItem* item);
-/// Scrolls as near to `position` as the content allows. False when that is where it was.
-bool scrollTo(QQuickItem* flickable, QPointF position);
-
 } // namespace scene

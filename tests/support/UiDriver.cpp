@@ -1,5 +1,6 @@
 #include "support/UiDriver.h"
 
+#include "kit/base/Scrolling.h"
 #include "platform/Platform.h"
 #include "support/Headless.h"
 
@@ -146,7 +147,7 @@ bool UiDriver::pageListsTo(const Target& target)
     for (const QPointer<QQuickItem>& list : lists) {
         for (qreal y = std::numeric_limits<int>::min(); list;) {
             const bool fromTop = y == std::numeric_limits<int>::min();
-            if (!scene::scrollTo(list, {0, y}) && !fromTop)
+            if (!scrolling::scrollTo(*list, {0, y}) && !fromTop)
                 break;
             y = list->property("contentY").toReal() + list->height();
             if (has(target))
@@ -159,7 +160,7 @@ bool UiDriver::pageListsTo(const Target& target)
 QQuickItem* UiDriver::reveal(const Target& target)
 {
     const QPointer<QQuickItem> item = find(target);
-    scene::scrollIntoView(item);
+    scrolling::reveal(*item);
     settle();
     return item ? item.data() : find(target);
 }
@@ -207,6 +208,29 @@ void UiDriver::tapAt(QPointF point)
 {
     press(point);
     release();
+}
+
+void UiDriver::tapLink(const QString& address)
+{
+    constexpr int STEP = 3;
+    layOut();
+    for (QQuickItem* text : scene::visibleItems(_window.contentItem())) {
+        if (!text->inherits("QQuickText") || !text->property("text").toString().contains(address))
+            continue;
+        scrolling::reveal(*text);
+        for (int y = 0; y < text->height(); y += STEP) {
+            for (int x = 0; x < text->width(); x += STEP) {
+                QString link;
+                QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x),
+                                          Q_ARG(qreal, y));
+                if (link.contains(address)) {
+                    tapAt(text->mapToItem(_window.contentItem(), QPointF(x + STEP, y + STEP)));
+                    return;
+                }
+            }
+        }
+    }
+    throw std::runtime_error("Found no link to " + address.toStdString());
 }
 
 void UiDriver::press(QPointF point, int finger)

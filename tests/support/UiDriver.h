@@ -63,6 +63,8 @@ public:
 
     void tap(const Target& target) { tapAt(pointOn(target)); }
     void tapAt(QPointF point);
+    /// Taps the link of an HTML text whose address contains `address`.
+    void tapLink(const QString& address);
     void press(QPointF point, int finger = 0);
     void move(QPointF point, int finger = 0);
     void release(int finger = 0);

@@ -1,0 +1,151 @@
+#include "kit/base/AtlasImage.h"
+
+#include "theme/SOLKTheme.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+
+/// A window's one texture of the atlas. It goes with the graphics context and is made again when next drawn.
+class AtlasTexture : public QObject
+{
+public:
+    static AtlasTexture* of(QQuickWindow* window)
+    {
+        for (QObject* child : window->children()) {
+            if (auto* texture = dynamic_cast<AtlasTexture*>(child))
+                return texture;
+        }
+        return new AtlasTexture(window);
+    }
+
+    /// For the render thread.
+    QSGTexture* get()
+    {
+        if (!_texture)
+            _texture.reset(_window->createTextureFromImage(Atlas::decodeImage()));
+        return _texture.get();
+    }
+
+private:
+    explicit AtlasTexture(QQuickWindow* window) : QObject(window), _window(window)
+    {
+        connect(
+            window, &QQuickWindow::sceneGraphInvalidated, this, [this] { _texture.reset(); },
+            Qt::DirectConnection);
+    }
+
+    QQuickWindow* _window;
+    std::unique_ptr<QSGTexture> _texture;
+};
+
+namespace {
+
+/// Along one direction: the stretch [from, to] of the image is drawn at [start, end] of the item.
+struct Span
+{
+    qreal from;
+    qreal to;
+    qreal start;
+    qreal end;
+};
+using Spans = QVarLengthArray<Span, 3>;
+
+Spans sliced(qreal imageLength, qreal gridStart, qreal gridLength, qreal length)
+{
+    if (gridLength <= 0 || gridStart >= imageLength)
+        return {{0, imageLength, 0, length}};
+    const qreal gridEnd = std::min(gridStart + gridLength, imageLength);
+    const qreal tail = imageLength - gridEnd;
+    // Ends that don't fit shrink alike.
+    const qreal shrink = gridStart + tail > length ? length / (gridStart + tail) : 1;
+    const qreal first = gridStart * shrink;
+    const qreal second = std::max(first, length - tail * shrink);
+    Spans spans{{0, gridStart, 0, first},
+                {gridStart, gridEnd, first, second},
+                {gridEnd, imageLength, second, length}};
+    spans.removeIf([](const Span& span) { return span.end <= span.start; });
+    return spans;
+}
+
+Spans repeated(qreal imageLength, qreal length)
+{
+    Spans spans;
+    for (int tile = 0; tile * imageLength < length; ++tile) {
+        const qreal start = tile * imageLength;
+        const qreal shown = std::min(imageLength, length - start);
+        spans.append({0, shown, start, start + shown});
+    }
+    return spans;
+}
+
+} // namespace
+
+AtlasImage::AtlasImage(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void AtlasImage::setSkin(const Skin& skin)
+{
+    if (_skin == skin)
+        return;
+    _skin = skin;
+    _region = SOLKTheme::getInstance().getTexture(skin.image);
+    const QSizeF natural = _region ? _region->size : QSizeF(0, 0);
+    setImplicitSize(natural.width(), natural.height());
+    update();
+    emit skinChanged();
+}
+
+void AtlasImage::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemSceneChange)
+        _texture = data.window ? AtlasTexture::of(data.window) : nullptr;
+    QQuickItem::itemChange(change, data);
+}
+
+void AtlasImage::geometryChange(const QRectF& now, const QRectF& before)
+{
+    if (now.size() != before.size())
+        update();
+    QQuickItem::geometryChange(now, before);
+}
+
+QSGNode* AtlasImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
+{
+    delete old;
+    if (size().isEmpty() || (!_region && !_skin.fill.isValid()))
+        return nullptr;
+    if (!_region) {
+        QSGRectangleNode* fill = window()->createRectangleNode();
+        fill->setRect(boundingRect());
+        fill->setColor(_skin.fill);
+        return fill;
+    }
+
+    const QSizeF image = _region->size;
+    const QRectF grid = _skin.grid;
+    const Spans columns = _skin.tiled ? repeated(image.width(), width())
+                                      : sliced(image.width(), grid.x(), grid.width(), width());
+    const Spans rows = _skin.tiled ? repeated(image.height(), height())
+                                   : sliced(image.height(), grid.y(), grid.height(), height());
+    const qreal pixelsPerUnit = _region->pixels.width() / image.width();
+    const auto inAtlas = [&](qreal x, qreal y) {
+        return _region->pixels.topLeft() + QPointF(x, y) * pixelsPerUnit;
+    };
+
+    // Image nodes are what every scene-graph backend can draw; as they share a texture, they make one batch.
+    auto* node = new QSGNode;
+    for (const Span& row : rows) {
+        for (const Span& column : columns) {
+            QSGImageNode* cell = window()->createImageNode();
+            cell->setTexture(_texture->get());
+            cell->setFiltering(QSGTexture::Linear);
+            cell->setSourceRect({inAtlas(column.from, row.from), inAtlas(column.to, row.to)});
+            cell->setRect({QPointF(column.start, row.start), QPointF(column.end, row.end)});
+            node->appendChildNode(cell);
+        }
+    }
+    return node;
+}

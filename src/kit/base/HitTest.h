@@ -1,0 +1,12 @@
+// Finds out which control lies under a point.
+#pragma once
+
+#include <QQuickItem>
+
+enum class DisabledControls { Count, LetThrough };
+
+/// The topmost visible item of `window` that takes touches and has `scenePoint` within its own bounds.
+[[nodiscard]] QQuickItem* controlAt(const QQuickWindow& window, QPointF scenePoint,
+                                    DisabledControls disabled);
+
+[[nodiscard]] bool boundsHold(const QQuickItem& item, QPointF scenePoint);

@@ -1,0 +1,101 @@
+#include "kit/base/PopupLayer.h"
+
+#include "kit/Stage.h"
+#include "kit/base/HitTest.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+constexpr qreal ABOVE_THE_SCREENS = 1000;
+
+} // namespace
+
+PopupLayer::PopupLayer(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemIsFocusScope);
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptTouchEvents(true);
+    setZ(ABOVE_THE_SCREENS);
+    setVisible(false);
+}
+
+PopupLayer* PopupLayer::topmost()
+{
+    PopupLayer* top = nullptr;
+    for (QQuickItem* layer : Stage::instance().item()->childItems()) {
+        auto* popup = qobject_cast<PopupLayer*>(layer);
+        if (popup && popup->isOpened() && (!top || popup->z() >= top->z()))
+            top = popup;
+    }
+    return top;
+}
+
+void PopupLayer::setOpened(bool opened)
+{
+    if (std::exchange(_opened, opened) == opened)
+        return;
+    if (isComponentComplete())
+        showOrHide();
+    emit openedChanged();
+}
+
+void PopupLayer::dismiss()
+{
+    close();
+    emit dismissed();
+}
+
+void PopupLayer::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (_opened)
+        showOrHide();
+}
+
+void PopupLayer::showOrHide()
+{
+    QQuickItem* stage = Stage::instance().item();
+    if (_opened) {
+        _focusBefore = stage->window()->activeFocusItem();
+        // Joining the stage anew puts it over the pop-ups that are open already.
+        setParentItem(nullptr);
+        setParentItem(stage);
+        setVisible(true);
+        forceActiveFocus(Qt::PopupFocusReason);
+        return;
+    }
+    const bool hadFocus = hasActiveFocus();
+    setFocus(false);
+    setVisible(false);
+    if (hadFocus && _focusBefore && _focusBefore->isVisible())
+        _focusBefore->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+void PopupLayer::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    follow(event->point(0));
+}
+
+void PopupLayer::mouseReleaseEvent(QMouseEvent* event)
+{
+    follow(event->point(0));
+}
+
+void PopupLayer::touchEvent(QTouchEvent* event)
+{
+    event->accept();
+    for (const QEventPoint& point : event->points())
+        follow(point);
+}
+
+void PopupLayer::follow(const QEventPoint& point)
+{
+    const bool outside = !_frame || !boundsHold(*_frame, point.scenePosition());
+    if (point.state() == QEventPoint::Pressed)
+        _pressedOutside = outside;
+    else if (point.state() == QEventPoint::Released && std::exchange(_pressedOutside, false) && outside &&
+             _closesOnTapOutside)
+        dismiss();
+}

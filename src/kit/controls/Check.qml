@@ -1,0 +1,14 @@
+// A check box.
+import QtQuick
+import Solk.Kit
+import Solk.Theme
+
+Button {
+    property Toggle toggle
+
+    kind: Look.Check
+    checkable: true
+    checked: toggle?.checked ?? false
+    Accessible.role: Accessible.CheckBox
+    onToggled: if (toggle) toggle.checked = checked
+}

@@ -1,0 +1,124 @@
+// A text input of one line, or of several with `multiline`. It edits `field`, or else its own `text`.
+import QtQuick
+import Solk.Kit
+import Solk.Theme
+
+FocusScope {
+    id: control
+
+    property TextField field
+    property string text: field?.text ?? ""
+    property string prompt
+    property string styleName
+    property int kind: Look.TextInput
+    property bool password
+    property bool multiline
+    property bool readOnly
+    // Chooses the on-screen keyboard, such as Qt.ImhEmailCharactersOnly.
+    property int inputMethodHints: multiline ? Qt.ImhNone : Qt.ImhNoAutoUppercase
+    property string accessibleName: prompt
+    property real rightPadding: look.rightPadding
+    readonly property Look look: Theme.look(kind, styleName, enabled, activeFocus)
+    // The on-screen keyboard holds letters that are not yet part of the text.
+    property bool _composing
+
+    // Return was pressed in an input of one line.
+    signal accepted
+
+    function _edit(edited: string) {
+        if (field)
+            field.text = edited
+        else
+            text = edited
+    }
+
+    implicitWidth: look.width
+    implicitHeight: look.height
+    Accessible.role: Accessible.EditableText
+    Accessible.name: accessibleName
+    Accessible.multiLine: multiline
+    Accessible.readOnly: readOnly
+
+    AtlasImage {
+        anchors.fill: parent
+        skin: control.look.skin
+    }
+    AtlasImage {
+        id: icon
+
+        x: control.look.leftPadding
+        y: (control.height - height) / 2
+        name: control.look.icon
+    }
+    // The focus comes with a tap, not with a press, so that a scroll may start on an input.
+    Tappable {
+        anchors.fill: parent
+        containmentMask: TouchMargin { size: control.look.touchSize }
+        onTapped: control.forceActiveFocus(Qt.MouseFocusReason)
+
+        FittedText {
+            anchors.fill: editor
+            anchors.rightMargin: control.look.leftPadding - control.rightPadding
+            visible: control.text === "" && !control._composing
+            look: Theme.look(Look.TextRenderer)
+            text: control.prompt
+            fontSizeMode: Text.Fit
+            wrapMode: control.multiline ? Text.Wrap : Text.NoWrap
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: control.multiline ? Text.AlignTop : Text.AlignVCenter
+        }
+        Loader {
+            id: editor
+
+            x: icon.x + (icon.width > 0 ? icon.width + control.look.gap : 0)
+            y: control.multiline ? control.look.topPadding : 0
+            width: control.width - x - control.rightPadding
+            height: control.height - 2 * y
+            active: !control.multiline
+            focus: active
+            sourceComponent: TextInput {
+                id: line
+
+                text: control.text
+                font: control.look.font
+                color: control.look.color
+                selectionColor: Theme.accentColor
+                selectedTextColor: Theme.backgroundColor
+                verticalAlignment: TextInput.AlignVCenter
+                echoMode: control.password ? TextInput.Password : TextInput.Normal
+                inputMethodHints: control.inputMethodHints
+                readOnly: control.readOnly
+                // At rest a long text shows its beginning.
+                autoScroll: activeFocus
+                clip: contentWidth > width
+                focus: true
+                activeFocusOnTab: !readOnly
+                onTextEdited: control._edit(text)
+                onPreeditTextChanged: control._composing = preeditText !== ""
+                onAccepted: control.accepted()
+
+                Tappable {
+                    anchors.fill: parent
+                    visible: !line.activeFocus
+                    onTapped: position => {
+                        line.forceActiveFocus(Qt.MouseFocusReason)
+                        line.cursorPosition = line.positionAt(position.x, position.y)
+                    }
+                }
+            }
+        }
+        Loader {
+            anchors.fill: editor
+            active: control.multiline
+            focus: active
+            sourceComponent: BlockEditor {
+                text: control.text
+                look: control.look
+                inputMethodHints: control.inputMethodHints
+                readOnly: control.readOnly
+                onPreeditTextChanged: control._composing = preeditText !== ""
+                onEdited: edited => control._edit(edited)
+            }
+        }
+    }
+}

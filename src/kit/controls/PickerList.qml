@@ -1,0 +1,75 @@
+// A button that shows the selected label of a choice, or the prompt, and opens the list of labels: in the
+// middle of a phone's stage, in a callout on a tablet.
+import QtQuick
+import Solk.Kit
+import Solk.Theme
+
+Item {
+    id: picker
+
+    property Choice choice
+    property string prompt
+    property string styleName
+    property alias accessibleName: button.accessibleName
+    readonly property alias text: button.text
+    readonly property Look look: Theme.look(Look.PickerList, styleName)
+    property bool _open
+
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
+
+    Button {
+        id: button
+
+        anchors.fill: parent
+        styleName: "picker-list-button"
+        text: picker.choice?.selectedLabel || picker.prompt
+        Accessible.role: Accessible.ComboBox
+        onClicked: {
+            // Or the input that had the focus would get it back, and the form would scroll to it.
+            picker.forceActiveFocus()
+            picker._open = true
+        }
+    }
+    Loader {
+        active: picker._open && !Stage.isTablet
+        sourceComponent: ModalPopup {
+            opened: true
+            closesOnTapOutside: true
+            onDismissed: picker._open = false
+
+            AtlasImage {
+                width: Stage.width - 2 * Theme.gutterSize
+                height: Math.min(rows.rowsHeight + 2 * picker.look.topPadding, Stage.height - 2 * Theme.gutterSize)
+                skin: picker.look.skin
+
+                PickerRows {
+                    id: rows
+
+                    anchors.fill: parent
+                    anchors.margins: picker.look.topPadding
+                    choice: picker.choice
+                    onPicked: picker._open = false
+                }
+            }
+        }
+    }
+    Loader {
+        active: picker._open && Stage.isTablet
+        sourceComponent: Callout {
+            opened: true
+            origin: picker
+            contentWidth: Theme.popUpFillSize
+            contentHeight: Math.min(calloutRows.rowsHeight, Theme.popUpFillSize)
+            onDismissed: picker._open = false
+
+            PickerRows {
+                id: calloutRows
+
+                anchors.fill: parent
+                choice: picker.choice
+                onPicked: picker._open = false
+            }
+        }
+    }
+}

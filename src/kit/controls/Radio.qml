@@ -1,0 +1,10 @@
+// The radio for the label at `index` of `choice`.
+import QtQuick
+import Solk.Kit
+import Solk.Theme
+
+ChoiceButton {
+    kind: Look.Radio
+    Accessible.role: Accessible.RadioButton
+    Accessible.checkable: true
+}
