@@ -13,8 +13,11 @@ QJsonObject ownIds()
 
 } // namespace
 
-GetMessagesBoard::GetMessagesBoard()
-    : SOLKCommand({.method = "GET", .url = api("conversations"), .payload = ownIds()})
+GetMessagesBoard::GetMessagesBoard(Spinner spinner)
+    : SOLKCommand({.method = "GET",
+                   .url = api("conversations"),
+                   .payload = ownIds(),
+                   .spinner = spinner == Spinner::Shown ? std::optional<QString>("") : std::nullopt})
 {}
 
 GetMessageCommand::GetMessageCommand(const QString& user_id, const QString& friend_id)

@@ -10,7 +10,9 @@ public:
     /// The signed-in user's conversation records as they were loaded last.
     static inline QList<Json> CONVERSATIONS;
 
-    GetMessagesBoard();
+    enum class Spinner { None, Shown };
+
+    explicit GetMessagesBoard(Spinner spinner = Spinner::None);
 
 protected:
     void updateSession(const Json& reply) override { CONVERSATIONS = reply.records(); }
