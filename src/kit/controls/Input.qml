@@ -1,4 +1,5 @@
 // A text input of one line, or of several with `multiline`. It edits `field`, or else its own `text`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Solk.Kit
 import Solk.Theme
@@ -57,7 +58,7 @@ FocusScope {
         onTapped: control.forceActiveFocus(Qt.MouseFocusReason)
 
         FittedText {
-            anchors.fill: editor
+            anchors.fill: editorBox
             anchors.rightMargin: control.look.leftPadding - control.rightPadding
             visible: control.text === "" && !control._composing
             look: Theme.look(Look.TextRenderer)
@@ -67,57 +68,43 @@ FocusScope {
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: control.multiline ? Text.AlignTop : Text.AlignVCenter
         }
-        Loader {
-            id: editor
+        Item {
+            id: editorBox
 
             x: icon.x + (icon.width > 0 ? icon.width + control.look.gap : 0)
             y: control.multiline ? control.look.topPadding : 0
             width: control.width - x - control.rightPadding
             height: control.height - 2 * y
-            active: !control.multiline
-            focus: active
-            sourceComponent: TextInput {
-                id: line
 
-                text: control.text
-                font: control.look.font
-                color: control.look.color
-                selectionColor: Theme.accentColor
-                selectedTextColor: Theme.backgroundColor
-                verticalAlignment: TextInput.AlignVCenter
-                echoMode: control.password ? TextInput.Password : TextInput.Normal
-                inputMethodHints: control.inputMethodHints
-                readOnly: control.readOnly
-                // At rest a long text shows its beginning.
-                autoScroll: activeFocus
-                clip: contentWidth > width
-                focus: true
-                activeFocusOnTab: !readOnly
-                onTextEdited: control._edit(text)
-                onPreeditTextChanged: control._composing = preeditText !== ""
-                onAccepted: control.accepted()
+            When {
+                condition: !control.multiline
 
-                Tappable {
-                    anchors.fill: parent
-                    visible: !line.activeFocus
-                    onTapped: position => {
-                        line.forceActiveFocus(Qt.MouseFocusReason)
-                        line.cursorPosition = line.positionAt(position.x, position.y)
-                    }
+                LineEditor {
+                    width: editorBox.width
+                    height: editorBox.height
+                    text: control.text
+                    look: control.look
+                    echoMode: control.password ? TextInput.Password : TextInput.Normal
+                    inputMethodHints: control.inputMethodHints
+                    readOnly: control.readOnly
+                    onPreeditTextChanged: control._composing = preeditText !== ""
+                    onTextEdited: control._edit(text)
+                    onAccepted: control.accepted()
                 }
             }
-        }
-        Loader {
-            anchors.fill: editor
-            active: control.multiline
-            focus: active
-            sourceComponent: BlockEditor {
-                text: control.text
-                look: control.look
-                inputMethodHints: control.inputMethodHints
-                readOnly: control.readOnly
-                onPreeditTextChanged: control._composing = preeditText !== ""
-                onEdited: edited => control._edit(edited)
+            When {
+                condition: control.multiline
+
+                BlockEditor {
+                    width: editorBox.width
+                    height: editorBox.height
+                    text: control.text
+                    look: control.look
+                    inputMethodHints: control.inputMethodHints
+                    readOnly: control.readOnly
+                    onPreeditTextChanged: control._composing = preeditText !== ""
+                    onEdited: edited => control._edit(edited)
+                }
             }
         }
     }

@@ -10,7 +10,7 @@ T.Page {
     property string styleName
     property int kind: Look.Panel
     property alias headerStyleName: header.styleName
-    default property alias content: scroller.flickableData
+    default property alias content: scroller.content
     readonly property Look look: Theme.look(kind, styleName)
 
     implicitWidth: Stage.width - 2 * Theme.gutterSize

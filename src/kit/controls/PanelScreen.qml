@@ -10,7 +10,7 @@ Item {
     property alias header: page.header
     property alias footer: page.footer
     property alias background: page.background
-    default property alias content: scroller.flickableData
+    default property alias content: scroller.content
     // The height of the children, unless it is set.
     property alias contentHeight: scroller.contentHeight
     // The room between the header and the footer.

@@ -1,5 +1,6 @@
 // A button that shows the selected label of a choice, or the prompt, and opens the list of labels: in the
 // middle of a phone's stage, in a callout on a tablet.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Solk.Kit
 import Solk.Theme
@@ -31,9 +32,10 @@ Item {
             picker._open = true
         }
     }
-    Loader {
-        active: picker._open && !Stage.isTablet
-        sourceComponent: ModalPopup {
+    When {
+        condition: picker._open && !Stage.isTablet
+
+        ModalPopup {
             opened: true
             closesOnTapOutside: true
             onDismissed: picker._open = false
@@ -54,9 +56,10 @@ Item {
             }
         }
     }
-    Loader {
-        active: picker._open && Stage.isTablet
-        sourceComponent: Callout {
+    When {
+        condition: picker._open && Stage.isTablet
+
+        Callout {
             opened: true
             origin: picker
             contentWidth: Theme.popUpFillSize

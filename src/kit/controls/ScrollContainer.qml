@@ -6,6 +6,7 @@ import Solk.Kit
 Flickable {
     id: scroller
 
+    default property alias content: holder.data
     readonly property real maxVerticalScrollPosition: Math.max(0, contentHeight + bottomMargin - height)
 
     // Glides to the end, and follows it should the content grow on the way.
@@ -16,7 +17,7 @@ Flickable {
     }
 
     contentWidth: width - leftMargin - rightMargin
-    contentHeight: contentItem.childrenRect.y + contentItem.childrenRect.height
+    contentHeight: holder.childrenRect.y + holder.childrenRect.height
     flickableDirection: Flickable.AutoFlickIfNeeded
     // At its end it leaves the touch to the scroller around it.
     boundsBehavior: Flickable.StopAtBounds
@@ -25,6 +26,12 @@ Flickable {
     onDragStarted: glide.stop()
     onMaxVerticalScrollPositionChanged: if (glide.running) scrollToEnd(glide.duration)
 
+    // Measuring the Flickable's own content item would be reported as a binding loop.
+    Item {
+        id: holder
+
+        anchors.fill: parent
+    }
     WheelScroller { flickable: scroller }
     NumberAnimation {
         id: glide

@@ -24,11 +24,14 @@ T.ScrollIndicator {
 
     contentItem: AtlasImage { skin: bar.thumbLook.skin }
 
-    SequentialAnimation {
+    NumberAnimation {
         id: fade
 
-        PropertyAction { target: bar; property: "opacity"; value: 1 }
-        PauseAnimation { duration: 500 }
-        NumberAnimation { target: bar; property: "opacity"; to: 0; duration: 250 }
+        target: bar
+        property: "opacity"
+        from: 1
+        to: 0
+        duration: 800
+        easing.type: Easing.InQuint
     }
 }

@@ -29,8 +29,9 @@ Item {
             height: bar.height
             choice: bar.choice
             styleName: "tab-bar-tab"
-            // The label keeps clear of the part that lies under a neighbour.
-            horizontalPadding: look.leftPadding - bar.look.gap / 2
+            // The skins leave the overlap blank, most of it at the right; the label keeps clear of it.
+            leftPadding: look.leftPadding - bar.look.gap / 4
+            rightPadding: look.rightPadding - bar.look.gap * 3 / 4
             Accessible.role: Accessible.PageTab
         }
     }
