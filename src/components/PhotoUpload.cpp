@@ -16,11 +16,6 @@ constexpr int JPEG_QUALITY = 80;
 constexpr double CACHE_BUSTER_RANGE = 999'999'999;
 const QString SLOW_CONNECTION = "Ups! Slow connection. Please, try again.";
 
-QImage squared(const QImage& photo)
-{
-    return ImageUtils::scale(photo, PhotoUpload::PIC_SIZE, PhotoUpload::PIC_SIZE);
-}
-
 /// One upload. It ends itself.
 class Upload : public QObject
 {
@@ -45,7 +40,8 @@ public:
     void start(const QImage& photo)
     {
         const auto encode = [photo, place = _place] {
-            const QByteArray jpeg = ImageUtils::encodeJpeg(squared(photo), JPEG_QUALITY);
+            const QByteArray jpeg = ImageUtils::encodeJpeg(
+                ImageUtils::scale(photo, PhotoUpload::PIC_SIZE, PhotoUpload::PIC_SIZE), JPEG_QUALITY);
             return QJsonObject{{"folder", place.folder},
                                {"name", place.name},
                                {"image", QJsonObject{{"result", QString::fromLatin1(jpeg.toBase64())}}}};
@@ -101,10 +97,11 @@ void pointUserAtPhoto(const QPointer<QObject>& owner, const std::function<void()
 
 } // namespace
 
-void PhotoUpload::square(const QImage& photo, QObject* owner, std::function<void(const QImage&)> done)
+void PhotoUpload::square(const QImage& photo, QObject* owner, std::function<void(const QImage&)> done,
+                         int side)
 {
     Platform::background().run(
-        owner, [photo] { return squared(photo); }, std::move(done));
+        owner, [photo, side] { return ImageUtils::scale(photo, side, side); }, std::move(done));
 }
 
 void PhotoUpload::uploadUserPhoto(const QImage& photo, QObject* owner, UserPhotoSteps steps)

@@ -14,7 +14,8 @@ namespace PhotoUpload {
 inline constexpr int PIC_SIZE = 768;
 
 /// The photo as it will be stored, for a preview.
-void square(const QImage& photo, QObject* owner, std::function<void(const QImage&)> done);
+void square(const QImage& photo, QObject* owner, std::function<void(const QImage&)> done,
+            int side = PIC_SIZE);
 
 struct UserPhotoSteps
 {

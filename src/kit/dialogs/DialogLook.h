@@ -1,7 +1,8 @@
-// The colours of the drawn dialogs.
+// The colours and faces of the drawn dialogs.
 #pragma once
 
-#include <QColor>
+#include "theme/BaseSOLKTheme.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,8 +14,12 @@ class DialogLook : public QObject
     Q_PROPERTY(QColor paper MEMBER _paper CONSTANT)
     Q_PROPERTY(QColor ink MEMBER _ink CONSTANT)
     Q_PROPERTY(QColor accent MEMBER _accent CONSTANT)
+    Q_PROPERTY(QFont plain MEMBER _plain CONSTANT)
+    Q_PROPERTY(QFont bold MEMBER _bold CONSTANT)
 
-    QColor _paper{0xFCFBF6};
-    QColor _ink{0x383838};
-    QColor _accent{0x00676E};
+    QColor _paper{BaseSOLKTheme::PRIMARY_BACKGROUND_COLOR};
+    QColor _ink{BaseSOLKTheme::GRAY_TEXT_COLOR};
+    QColor _accent{BaseSOLKTheme::SELECTED_TEXT_COLOR};
+    QFont _plain = TextFormat{Face::Device}.font();
+    QFont _bold = TextFormat{Face::Bold}.font();
 };

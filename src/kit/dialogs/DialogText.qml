@@ -4,12 +4,14 @@ import Solk.Kit
 
 Text {
     property bool strong: false
+    readonly property font _face: strong ? DialogLook.bold : DialogLook.plain
 
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     color: DialogLook.ink
-    font.family: strong ? "SourceSansPro" : "SourceSansProHTML"
-    font.bold: strong
+    font.family: _face.family
+    font.weight: _face.weight
+    font.hintingPreference: _face.hintingPreference
     font.pixelSize: 23
     Accessible.role: Accessible.StaticText
     Accessible.name: text
