@@ -26,16 +26,15 @@ protected:
     DialogLayerTest() : QmlFixture({640, 1136}, drawnParts)
     {
         QObject::connect(&window, &StageWindow::backPressed, [this] { ++backPresses; });
-        load(R"(import QtQuick.Templates as T
-        Item {
+        load(R"(Item {
             id: root
             property int touches: 0
             MultiPointTouchArea { anchors.fill: parent; onPressed: ++root.touches }
             TextInput { id: input; focus: true }
-            T.Popup {
+            ModalPopup {
                 id: popup
-                width: 500; height: 400; modal: true
-                T.Button { width: 500; height: 400; onPressed: ++root.touches }
+                closesOnTapOutside: true
+                Button { text: "Under"; onPressed: ++root.touches }
             }
             DialogLayer {}
         })");
@@ -82,11 +81,11 @@ TEST_F(DialogLayerTest, TheSpinnerLiesAboveAPopUpThatOpensLater)
 {
     dialogs.showSpinner({});
     evaluate("popup.open()");
-    ui.tapAt({250, 100});
+    ui.tapAt({250, 444});
     ui.tapAt({250, 800});
     ui.key(Qt::Key_Escape);
     EXPECT_EQ(evaluate("touches"), 0);
-    EXPECT_EQ(evaluate("popup.visible"), true);
+    EXPECT_EQ(evaluate("popup.opened"), true);
 }
 
 TEST_F(DialogLayerTest, AlertsShowInTurnAboveTheSpinner)
