@@ -1,0 +1,37 @@
+#include "components/profile/ProfileLists.h"
+
+#include "components/ReviewsItem.h"
+#include "components/TipItem.h"
+#include "services/TipCommands.h"
+
+void ReviewsList::show(const QList<Json>& reviews)
+{
+    for (const Json& review : reviews)
+        append(createReviewsItem(review, this));
+}
+
+void TipsList::load(const QString& friendId)
+{
+    if (friendId.isEmpty())
+        return;
+    makeCommand<GetTipsTrapsFriendCommand>(friendId)
+        .onComplete(this,
+                    [this](const Json& reply) {
+                        for (const Json& tip : reply.records())
+                            append(new TipItem(tip, this));
+                        _isLoaded = true;
+                        emit loaded();
+                    })
+        .load();
+}
+
+QString joinedNames(const QList<Json>& records)
+{
+    QStringList names;
+    for (const Json& record : records) {
+        const QString translated = record["name_translations"]["en"].text();
+        names.append(translated.isEmpty() ? record["name"].text() : translated);
+    }
+    names.removeAll("");
+    return names.join(", ");
+}

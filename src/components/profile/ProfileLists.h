@@ -1,0 +1,43 @@
+// The reviews and the tips of a Local Friend's profile, which ReviewsPanel and TipsPanel show. Their parent
+// is the screen.
+#pragma once
+
+#include "corbel/net/Json.h"
+#include "kit/ObjectListModel.h"
+
+class ReviewsList : public ObjectListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by a screen")
+
+public:
+    using ObjectListModel::ObjectListModel;
+
+    /// Each row asks for its author at once.
+    void show(const QList<Json>& reviews);
+};
+
+class TipsList : public ObjectListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by a screen")
+    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY loaded)
+
+public:
+    using ObjectListModel::ObjectListModel;
+
+    /// After a failure, or without an id, the list stays as it is: not loaded.
+    void load(const QString& friendId);
+    [[nodiscard]] bool isLoaded() const { return _isLoaded; }
+
+signals:
+    void loaded();
+
+private:
+    bool _isLoaded = false;
+};
+
+/// The English names of a profile's language or interest records, joined by commas.
+[[nodiscard]] QString joinedNames(const QList<Json>& records);
