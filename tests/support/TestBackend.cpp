@@ -27,17 +27,19 @@ Settings TestBackend::settings() const
     return std::get<Settings>(Settings::read(settingsPath()));
 }
 
+bool TestBackend::isQuiet() const
+{
+    const int stalled = stalledCount();
+    const bool requestsEnded =
+        Platform::network().pendingCount() == stalled || stalled >= CONNECTIONS_PER_HOST;
+    return requestsEnded && !Platform::background().isBusy();
+}
+
 void TestBackend::settle()
 {
-    const auto isQuiet = [this] {
-        const int stalled = stalledCount();
-        const bool requestsEnded =
-            Platform::network().pendingCount() == stalled || stalled >= CONNECTIONS_PER_HOST;
-        return requestsEnded && !Platform::background().isBusy();
-    };
     // What ends may queue something that starts the next request.
     do {
-        if (!waitUntil(isQuiet)) {
+        if (!waitUntil([this] { return isQuiet(); })) {
             ADD_FAILURE() << Platform::network().pendingCount() << " requests never ended";
             return;
         }

@@ -15,6 +15,8 @@ public:
 
     [[nodiscard]] Settings settings() const;
 
-    /// Handles events until the running app's requests and background work have ended, stalled ones apart.
+    /// The running app's requests and background work have ended, stalled ones apart.
+    [[nodiscard]] bool isQuiet() const;
+    /// Handles events until that is so.
     void settle();
 };

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-VirtualClock::VirtualClock()
+VirtualClock::VirtualClock(QDateTime start) : _start(std::move(start))
 {
     _animations.install();
 }

@@ -11,7 +11,7 @@
 class VirtualClock : public Clock
 {
 public:
-    VirtualClock();
+    explicit VirtualClock(QDateTime start = QDateTime::currentDateTime());
 
     [[nodiscard]] QDateTime now() const override { return _start.addMSecs(_elapsed.count()); }
     void after(std::chrono::milliseconds delay, QObject* owner, std::function<void()> action) override;
@@ -45,7 +45,7 @@ private:
 
     void moveTo(std::chrono::milliseconds moment);
 
-    QDateTime _start = QDateTime::currentDateTime();
+    QDateTime _start;
     std::chrono::milliseconds _elapsed{};
     std::multimap<std::chrono::milliseconds, Wait> _waits;
     Animations _animations{*this};

@@ -1,0 +1,93 @@
+#include "kit/navigation/ScreenNavigator.h"
+
+namespace {
+
+/// Keeps touches off a view that is on its way out. Disabling the view would change its looks.
+class Shield : public QQuickItem
+{
+public:
+    explicit Shield(QQuickItem* view) : QQuickItem(view)
+    {
+        setSize(view->size());
+        setZ(std::numeric_limits<int>::max());
+        setAcceptedMouseButtons(Qt::AllButtons);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+} // namespace
+
+ScreenNavigator::ScreenNavigator(QQuickItem* parent) : QQuickItem(parent)
+{
+    setClip(true);
+    _slide.setStartValue(0.0);
+    _slide.setEndValue(1.0);
+    _slide.setDuration(int(SLIDE_DURATION.count()));
+    _slide.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&_slide, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { place(value.toReal()); });
+}
+
+void ScreenNavigator::show(const QString& id, QQuickItem* view, QObject* model)
+{
+    finishSlide();
+    _leaving = std::exchange(_current, {id, view, model});
+    view->setParent(this);
+    view->setParentItem(this);
+    view->setSize(size());
+    view->forceActiveFocus();
+
+    const qsizetype passed = _history.indexOf(id);
+    _direction = passed < 0 ? 1 : -1;
+    if (passed >= 0)
+        _history.resize(passed);
+    else if (_leaving.view)
+        _history << _leaving.id;
+
+    if (std::exchange(_skipAnimation, false) || !_leaving.view) {
+        complete();
+        return;
+    }
+    new Shield(_leaving.view);
+    place(0);
+    _slide.start();
+    _slideEnd.start();
+}
+
+void ScreenNavigator::finishSlide()
+{
+    if (isSliding())
+        complete();
+}
+
+void ScreenNavigator::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (_current.view)
+        _current.view->setSize(now.size());
+}
+
+void ScreenNavigator::place(qreal progress)
+{
+    if (_current.view)
+        _current.view->setX(_direction * (1 - progress) * width());
+    if (_leaving.view)
+        _leaving.view->setX(-_direction * progress * width());
+}
+
+void ScreenNavigator::complete()
+{
+    _slideEnd.stop();
+    _slide.stop();
+    place(1);
+    if (const Page left = std::exchange(_leaving, {}); left.view) {
+        left.view->setVisible(false);
+        // Later, because one of its handlers may be what led here; the view first, because it binds to the
+        // model.
+        left.view->deleteLater();
+        left.model->deleteLater();
+    }
+    emit transitionComplete();
+}

@@ -1,0 +1,24 @@
+#include "screens/base/BaseScreen.h"
+
+#include "model/Badges.h"
+#include "model/UserProfile.h"
+
+void BaseScreen::goBack()
+{
+    UserProfile::user().messageScreen = "0";
+    Screen::goBack();
+}
+
+void BaseScreen::setTitle(const QString& text)
+{
+    _title = text;
+    emit titleChanged();
+}
+
+void BaseScreen::initializeHeader()
+{
+    const bool hasRightButton = std::exchange(UserProfile::user().ScreenBack, "0") == u"0";
+    _hasSearchButton = hasRightButton && _showSearch;
+    _hasBackButton = hasRightButton && !_showSearch;
+    _hasWarning = Badges::needsAttention();
+}

@@ -1,0 +1,6 @@
+import Solk.Kit
+
+Input {
+    width: parent.width
+    styleName: "signup_input"
+}

@@ -1,0 +1,21 @@
+// Shows the logo while the remembered sign-in runs.
+#pragma once
+
+#include "screens/base/BaseScreen.h"
+
+class LoadingSolk : public BaseScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the shell")
+
+public:
+    void initialize() override;
+    void onLeave() override { _hasBeenLeft = true; }
+
+private:
+    void signIn(const QString& password);
+    void giveUp();
+
+    bool _hasBeenLeft = false;
+};

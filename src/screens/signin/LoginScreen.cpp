@@ -1,0 +1,80 @@
+#include "screens/signin/LoginScreen.h"
+
+#include "corbel/mobile/NativeDialogs.h"
+#include "languages/Messages.h"
+#include "model/RememberedSignIn.h"
+#include "model/UserProfile.h"
+#include "platform/Platform.h"
+#include "screens/signin/SignInFlow.h"
+#include "services/FacebookService.h"
+
+namespace {
+
+constexpr auto WAIT = 2000ms;
+
+void alertFailure(const ServiceFailure& failure)
+{
+    const bool wasRejected = failure.body == uR"({"error":"Invalid email or password."})";
+    NativeDialogs::getIntance().showAlert(wasRejected ? Messages::InvalidCredentials
+                                                      : Messages::ConnectionError);
+}
+
+} // namespace
+
+void LoginScreen::initialize()
+{
+    Platform::clock().after(WAIT, this, [this] { onWaited(); });
+}
+
+QString LoginScreen::release()
+{
+    return "Release Version " SOLK_VERSION;
+}
+
+QString LoginScreen::termsHtml()
+{
+    const auto link = [](const QString& text) {
+        return QString(R"(<a href="%1/en/terms"><font color="#1398a2">%2</font></a>)")
+            .arg(Platform::settings().siteUrl.toHtmlEscaped(), text);
+    };
+    return "By signing up or using this application I accept the general " + link("TERMS AND CONDITIONS") +
+           " &amp; the SOLK " + link("privacy policy") + '.';
+}
+
+void LoginScreen::signInWithFacebook()
+{
+    if (FacebookService::isAuthenticated()) {
+        signInWithAccessToken();
+        return;
+    }
+    connect(&FacebookService::dispatcher(), &FacebookService::relayed, this, &LoginScreen::onFacebookEvent,
+            Qt::UniqueConnection);
+    FacebookService::login();
+}
+
+void LoginScreen::onWaited()
+{
+    if (RememberedSignIn::isOn() && UserProfile::user().loginAuto == u"0") {
+        dispatchEvent("onLoginAutomatic");
+        return;
+    }
+    _isOffering = true;
+    emit offered();
+}
+
+void LoginScreen::onFacebookEvent(const QString& event)
+{
+    if (event == FacebookService::LOGIN && FacebookService::isAuthenticated())
+        signInWithAccessToken();
+    else if (event == FacebookService::LOGIN_FAILED || event == FacebookService::REQUEST_FAILED)
+        NativeDialogs::getIntance().showAlert(Messages::ConnectionError);
+}
+
+void LoginScreen::signInWithAccessToken()
+{
+    UserProfile::user().facebookLogin(
+        FacebookService::accessToken(),
+        {.owner = this,
+         .onComplete = [this](const Json&) { leadOnAfterSignIn(*this, PendingBooking::Resume); },
+         .onFail = alertFailure});
+}

@@ -1,0 +1,121 @@
+#include "shell/ScreenRegistry.h"
+
+#include "shell/ScreenIds.h"
+
+#include "screens/signin/LoadingSolk.h"
+#include "screens/signin/LoginEmailScreen.h"
+#include "screens/signin/LoginScreen.h"
+#include "screens/signin/RecoverPasswordScreen.h"
+#include "screens/signin/SignUpStepOne.h"
+#include "screens/signin/SignUpStepTwo.h"
+
+#include "screens/discovery/DiscoverScreen.h"
+
+namespace {
+
+using Id = ScreenIds;
+using enum ScreenEntry::Handler;
+
+template <typename T>
+Screen* make()
+{
+    return new T;
+}
+
+} // namespace
+
+const QList<ScreenEntry>& screenRegistry()
+{
+    // clang-format off
+    static const QList<ScreenEntry> entries = {
+        // Signing in
+        {Id::LOGIN, make<LoginScreen>, "Signin/LoginView", SendData | LoginSuccess,
+         {{"skip", Id::DISCOVER}, {"loginemail", Id::LOGINEMAIL}, {"signUp", Id::SIGN_UP_ONE}, {"next", Id::DISCOVER},
+          {"showCheckout", Id::CHECKOUT}, {"onLoginAutomatic", Id::LOADINGSOLK}, {"gotoDiscover", Id::DISCOVER}}},
+        {Id::LOADINGSOLK, make<LoadingSolk>, "Signin/LoadingSolkView", Back | LoginSuccess,
+         {{"next", Id::DISCOVER}}, "loadingInitial"},
+        {Id::LOGINEMAIL, make<LoginEmailScreen>, "Signin/LoginEmailView", Back | SendData | LoginSuccess,
+         {{"next", Id::DISCOVER}, {"showCheckout", Id::CHECKOUT}, {"recover", Id::RECOVER}}, ""},
+        {Id::RECOVER, make<RecoverPasswordScreen>, "Signin/RecoverPasswordView", Back, {}, ""},
+        {Id::SIGN_UP_ONE, make<SignUpStepOne>, "Signin/SignUpStepOneView", Back | SendData | LoginSuccess,
+         {{"next", Id::SIGN_UP_TWO}}, ""},
+        {Id::SIGN_UP_TWO, make<SignUpStepTwo>, "Signin/SignUpStepTwoView", Back, {{"next", Id::DISCOVER}}, ""},
+
+        // Cities and Local Friends
+        {Id::DISCOVER, make<DiscoverScreen>, "Discovery/DiscoverView", Back | SendData,
+         {{"showSearch", Id::CITIES_SEARCH}, {"trips", Id::CITY}, {"showCity", Id::CITY}}},
+        {Id::CITIES_SEARCH, nullptr, "Discovery/CitiesSearchView", Back | SendData,
+         {{"city", Id::CITY}, {"become_friend", Id::BECOME_FRIEND}}},
+        {Id::CITY, nullptr, "Discovery/CityView", Back | SendData,
+         {{"showFriend", Id::FRIEND}, {"showFilters", Id::FILTERS}, {"bookAny", Id::CHECKOUT}, {"showLogin", Id::LOGIN},
+          {"tt", Id::TIPSTRAPS_DATA}, {"trips", Id::UPCOMING}}},
+        {Id::FILTERS, nullptr, "Discovery/FilterView", Back, {{"showCity", Id::CITY}}},
+        {Id::FRIEND, nullptr, "Discovery/FriendProfileView", Back | SendData,
+         {{"showCheckout", Id::CHECKOUT}, {"messageFriend", Id::MESSAGES}, {"showFriendReviews", Id::REVIEW},
+          {"showLogin", Id::LOGIN}, {"tt", Id::TIPTRAP}, {"showAboutFriend", Id::ABOUT}}},
+        {Id::REVIEW, nullptr, "Discovery/ReviewView", Back,
+         {{"rateSu", Id::RATESU}, {"showSearch", Id::CITIES_SEARCH}}},
+        {Id::RATESU, nullptr, "Discovery/RateCompleteView", Back, {{"showFriend", Id::FRIEND}}},
+
+        // Booking and paying
+        {Id::CHECKOUT, nullptr, "Booking/CheckoutView", Back | SendData, {{"checkout", Id::PAYMENT}}},
+        {Id::PAYMENT, nullptr, "Booking/PaymentView", Back | SendData | LoginSuccess,
+         {{"next", Id::CONFIRMATION}, {"paypal", Id::PAYPAL}}},
+        {Id::PAYPAL, nullptr, "Booking/PayPalView", Back | SendData | LoginSuccess,
+         {{"next", Id::CONFIRMATION}, {"gotoProfile", Id::MY_PROFILE}}},
+        {Id::CONFIRMATION, nullptr, "Booking/ConfirmationView", 0,
+         {{"next", Id::DISCOVER}, {"upcomingVisitors", Id::UPCOMING}}},
+
+        // Trips and bookings
+        {Id::UPCOMING, nullptr, "Booking/TripsView", Back | SendData,
+         {{"messageFriend", Id::MESSAGES}, {"payment", Id::PAYMENT}, {"selectFriend", Id::CITY}, {"UPCOMING", Id::UPCOMING},
+          {"selectCity", Id::DISCOVER}, {"SELECT_CITY", Id::DISCOVER}, {"showCheckout", Id::CHECKOUT}}},
+        {Id::BOOKINGSLIST, nullptr, "Booking/BookingsListView", Back | SendData,
+         {{"messageFriend", Id::MESSAGES}, {"SELECT_CITY", Id::DISCOVER}}},
+        {Id::HISTORY, nullptr, "Booking/HistoryView", Back},
+
+        // Messages
+        {Id::NOTIFICATIONS, nullptr, "Messaging/MessagesBoardView", Back | SendData,
+         {{"messageFriend", Id::MESSAGES}, {"discoverScreen", Id::DISCOVER}}},
+        {Id::MESSAGES, nullptr, "Messaging/MessagesView", Back | SendData, {{"showCheckout", Id::CHECKOUT}}},
+
+        // The user's profile
+        {Id::MY_PROFILE, nullptr, "Profile/MyProfileView", Back | SendData,
+         {{"showPaymentData", Id::PAYMENT}, {"goLogin", Id::LOGIN}, {"tt", Id::EDITTRIPTRAP},
+          {"createTip", Id::CREATETRIPTRAP}, {"showAbout", Id::ABOUT}}},
+
+        // Enrolment and the smaller pages
+        {Id::BECOME_FRIEND, nullptr, "Profile/BecomeFriendView", Back | SendData | LoginSuccess,
+         {{"next", Id::PAYMENT}, {"friend", Id::MYFRIENDPROFILE}, {"citiessearch", Id::CITIES_SEARCH}}},
+        {Id::ABOUTUS, nullptr, "Profile/AboutView", Back},
+        {Id::CONTACTUS, nullptr, "Profile/ContactUsView", Back, {{"become", Id::BECOME_FRIEND}}},
+        {Id::SITESWELIKE, nullptr, "Profile/SitesWeLikeView", Back},
+        {Id::ABOUT, nullptr, "Profile/AboutMeView", Back},
+        {Id::MYFRIENDPROFILE, nullptr, "Profile/MyFriendProfileView", Back},
+
+        // Tips and traps
+        {Id::TIPSTRAPS, nullptr, "Tips/TipsTrapsView", Back | SendData,
+         {{"create", Id::CREATETRIPTRAP}, {"view", Id::TIPTRAP}}},
+        {Id::TIPSTRAPS_DATA, nullptr, "Tips/TipsTrapsView", Back | SendData,
+         {{"create", Id::CREATETRIPTRAP}, {"view", Id::TIPTRAP}}},
+        {Id::TIPTRAP, nullptr, "Tips/TipTrapView", Back | SendData,
+         {{"goFriend", Id::FRIEND}, {"goProfile", Id::MY_PROFILE}}},
+        {Id::CREATETRIPTRAP, nullptr, "Tips/TipFormView", Back},
+        {Id::EDITTRIPTRAP, nullptr, "Tips/TipFormView", Back},
+    };
+    // clang-format on
+    return entries;
+}
+
+const ScreenEntry* findScreen(const QString& id)
+{
+    const auto entry = std::ranges::find(screenRegistry(), id, &ScreenEntry::id);
+    return entry == screenRegistry().end() || !entry->create ? nullptr : &*entry;
+}
+
+bool needsSignIn(const QString& id)
+{
+    static const QStringList guarded = {Id::NOTIFICATIONS, Id::MESSAGES,   Id::HISTORY, Id::BECOME_FRIEND,
+                                        Id::REVIEW,        Id::MY_PROFILE, Id::UPCOMING};
+    return guarded.contains(id);
+}
