@@ -62,7 +62,7 @@ public:
     void answerWith(const Match& match, const Response& response);
     /// Runs the route and lets `change` alter its response.
     void rewrite(const Match& match, std::function<void(Response&)> change);
-    /// Closes the connection without a word. Qt's client sends such a request again by itself, so a limited
+    /// Closes the connection without a word. Qt sends such a request again unless it is a POST, so a limited
     /// `times` may go unnoticed.
     void drop(const Match& match);
     /// Runs the route and closes the connection half-way through the body.

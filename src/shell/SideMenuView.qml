@@ -8,7 +8,7 @@ AtlasImage {
     id: root
 
     required property SideMenu menu
-    readonly property Look look: Theme.look(Look.List)
+    readonly property Look look: Theme.look(Look.ListBox)
 
     skin: look.skin
 

@@ -53,6 +53,17 @@ TEST_F(Gallery, Labels)
     )");
 }
 
+TEST_F(Gallery, Drawers)
+{
+    shoot("drawers", R"(
+        Drawers {
+            width: 480; height: 300; drawerWidth: 200; open: true; clip: true
+            leftDrawer: Label { text: "Drawer" }
+            Button { text: "Content" }
+        }
+    )");
+}
+
 TEST_F(Gallery, Buttons)
 {
     shoot("buttons", R"(

@@ -8,6 +8,8 @@ Item {
     property alias leftDrawer: back.data
     property real drawerWidth: 320
     property bool open: false
+    // What lies over the content while the drawer is open.
+    property alias overlay: cover.data
 
     // A touch on the content while the drawer is open.
     signal dismissed
@@ -50,6 +52,8 @@ Item {
         }
 
         MouseArea {
+            id: cover
+
             anchors.fill: parent
             visible: root.open
             onPressed: root.dismissed()
