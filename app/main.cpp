@@ -2,6 +2,7 @@
 #include "Preloader.h"
 #include "kit/dialogs/DrawnDialogs.h"
 #include "kit/dialogs/DrawnPhotoSource.h"
+#include "kit/web/EmbeddedWebView.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FramePacer.h"
 
@@ -97,6 +98,7 @@ int main(int argc, char** argv)
     PlatformParts parts = desktopParts(options.settings, size);
     useDrawnDialogs(parts);
     parts.photoSource = std::make_unique<DrawnPhotoSource>();
+    parts.webView = std::make_unique<EmbeddedWebView>();
 
     Preloader app(std::move(parts), assetFolder());
     app.window().setTitle("Solk");

@@ -4,10 +4,12 @@
 #include "corbel/mobile/DeviceServices.h"
 #include "model/UserProfile.h"
 #include "services/FacebookService.h"
+#include "services/Paypal.h"
 
 struct Session
 {
     DeviceServices devices;
     FacebookService facebook;
+    Paypal paypal;
     UserProfile user;
 };

@@ -13,6 +13,7 @@
 #include "platform/Singleton.h"
 #include "platform/SocialLogin.h"
 #include "platform/Storage.h"
+#include "platform/WebView.h"
 
 #include <memory>
 
@@ -33,6 +34,7 @@ struct PlatformParts
     std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<DatePickerExtension> datePicker;
     std::unique_ptr<PhotoSource> photoSource;
+    std::unique_ptr<WebView> webView;
 };
 
 class Platform : public Singleton<Platform>
@@ -53,6 +55,7 @@ public:
     [[nodiscard]] static Dialogs& dialogs() { return *current()._parts.dialogs; }
     [[nodiscard]] static DatePickerExtension& datePicker() { return *current()._parts.datePicker; }
     [[nodiscard]] static PhotoSource& photoSource() { return *current()._parts.photoSource; }
+    [[nodiscard]] static WebView& webView() { return *current()._parts.webView; }
 
     [[nodiscard]] static Network& network() { return *current()._network; }
     [[nodiscard]] static Background& background() { return current()._background; }

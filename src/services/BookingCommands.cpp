@@ -61,6 +61,11 @@ PaymentService::PaymentService(const CreditCard& card)
                    .spinner = ""})
 {}
 
+void PaymentService::updateSession(const Json& /*reply*/)
+{
+    UserProfile::user().friend_state = FriendState::ONLINE;
+}
+
 BookingPayment::BookingPayment(const QString& book_id, const CreditCard& card)
     : SOLKCommand({.url = api("payments"),
                    .payload = payment("booking_id", book_id, card),

@@ -53,6 +53,9 @@ class PaymentService : public SOLKCommand
 {
 public:
     explicit PaymentService(const CreditCard& card);
+
+protected:
+    void updateSession(const Json& reply) override;
 };
 
 class BookingPayment : public SOLKCommand

@@ -2,6 +2,11 @@
 
 #include "shell/ScreenIds.h"
 
+#include "screens/booking/checkout/CheckoutScreen.h"
+#include "screens/booking/payment/ConfirmationScreen.h"
+#include "screens/booking/payment/PayPalScreen.h"
+#include "screens/booking/payment/PaymentScreen.h"
+
 #include "screens/signin/LoadingSolk.h"
 #include "screens/signin/LoginEmailScreen.h"
 #include "screens/signin/LoginScreen.h"
@@ -58,12 +63,12 @@ const QList<ScreenEntry>& screenRegistry()
         {Id::RATESU, nullptr, "Discovery/RateCompleteView", Back, {{"showFriend", Id::FRIEND}}},
 
         // Booking and paying
-        {Id::CHECKOUT, nullptr, "Booking/CheckoutView", Back | SendData, {{"checkout", Id::PAYMENT}}},
-        {Id::PAYMENT, nullptr, "Booking/PaymentView", Back | SendData | LoginSuccess,
+        {Id::CHECKOUT, make<CheckoutScreen>, "Booking/CheckoutView", Back | SendData, {{"checkout", Id::PAYMENT}}},
+        {Id::PAYMENT, make<PaymentScreen>, "Booking/PaymentView", Back | SendData | LoginSuccess,
          {{"next", Id::CONFIRMATION}, {"paypal", Id::PAYPAL}}},
-        {Id::PAYPAL, nullptr, "Booking/PayPalView", Back | SendData | LoginSuccess,
+        {Id::PAYPAL, make<PayPalScreen>, "Booking/PayPalView", Back | SendData | LoginSuccess,
          {{"next", Id::CONFIRMATION}, {"gotoProfile", Id::MY_PROFILE}}},
-        {Id::CONFIRMATION, nullptr, "Booking/ConfirmationView", 0,
+        {Id::CONFIRMATION, make<ConfirmationScreen>, "Booking/ConfirmationView", 0,
          {{"next", Id::DISCOVER}, {"upcomingVisitors", Id::UPCOMING}}},
 
         // Trips and bookings

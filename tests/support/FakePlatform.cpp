@@ -82,6 +82,31 @@ void FakePhotoSource::cancel()
     emit cancelled();
 }
 
+void FakeWebView::open(const QUrl& address, int band, Gate gate)
+{
+    page = address.toString(QUrl::FullyEncoded);
+    uncoveredBand = band;
+    _gate = std::move(gate);
+    if (loadsPages)
+        QMetaObject::invokeMethod(this, &WebView::loaded, Qt::QueuedConnection);
+}
+
+void FakeWebView::close()
+{
+    page.clear();
+    _gate = nullptr;
+}
+
+bool FakeWebView::navigate(const QString& address)
+{
+    const Gate gate = _gate;
+    if (!gate || !gate(QUrl(address)))
+        return false;
+    page = address;
+    emit loaded();
+    return true;
+}
+
 Settings exampleSettings()
 {
     return std::get<Settings>(Settings::read(SOLK_SOURCE_DIR "/solk.example.ini"));
@@ -102,7 +127,8 @@ PlatformParts fakeParts(const Settings& settings, DeviceStorage& storage)
             .push = std::make_unique<FakePush>(),
             .dialogs = std::make_unique<FakeDialogs>(),
             .datePicker = std::make_unique<FakeDatePicker>(),
-            .photoSource = std::make_unique<FakePhotoSource>()};
+            .photoSource = std::make_unique<FakePhotoSource>(),
+            .webView = std::make_unique<FakeWebView>()};
 }
 
 namespace fake {
@@ -145,6 +171,11 @@ FakeDatePicker& datePicker()
 FakePhotoSource& photoSource()
 {
     return dynamic_cast<FakePhotoSource&>(Platform::photoSource());
+}
+
+FakeWebView& webView()
+{
+    return dynamic_cast<FakeWebView&>(Platform::webView());
 }
 
 } // namespace fake

@@ -125,6 +125,25 @@ public:
     void cancel();
 };
 
+class FakeWebView : public WebView
+{
+public:
+    /// The address of the page that is open; empty while none is.
+    QString page;
+    int uncoveredBand = 0;
+    /// Off leaves a page loading until the test says otherwise.
+    bool loadsPages = true;
+
+    void open(const QUrl& address, int band, Gate gate) override;
+    void close() override;
+
+    /// The page starts a navigation. False when the app stops it.
+    bool navigate(const QString& address);
+
+private:
+    Gate _gate;
+};
+
 /// The settings of solk.example.ini, whose addresses lead nowhere.
 [[nodiscard]] Settings exampleSettings();
 
@@ -142,5 +161,6 @@ namespace fake {
 [[nodiscard]] FakeDialogs& dialogs();
 [[nodiscard]] FakeDatePicker& datePicker();
 [[nodiscard]] FakePhotoSource& photoSource();
+[[nodiscard]] FakeWebView& webView();
 
 } // namespace fake

@@ -3,5 +3,6 @@
 
 #include "platform/Platform.h"
 
-/// Every part but the dialogs, the date picker and the photo source, which the control kit draws.
+/// Every part but the dialogs, the date picker, the photo source and the web view, which the control kit
+/// draws.
 [[nodiscard]] PlatformParts desktopParts(const Settings& settings, QSize screenSize);
