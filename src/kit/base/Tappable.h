@@ -20,4 +20,6 @@ protected:
     // Qt turns the first finger that lands on the item into mouse events, and drops the others.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Refusing it would lose the second of two quick taps in one place.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 };
