@@ -53,6 +53,8 @@ Main::~Main()
 {
     // The views go before the screens they bind to, and the screens before the members here.
     delete _root;
+    // A Repeater only schedules the deletion of its items.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qDeleteAll(findChildren<Screen*>(Qt::FindDirectChildrenOnly));
 }
 

@@ -65,8 +65,7 @@ public:
 
     /// Every city, in the order of the latest visit to the explore screen; empty before the first.
     QList<CityVO> tempCity;
-    /// The city search's copies, sorted by name: all cities, and its current results.
-    QList<CityVO> tempCity2;
+    /// The city search's current results, sorted by name.
     QList<CityVO> tempCity3;
     CityNavigationManager cityManager;
 

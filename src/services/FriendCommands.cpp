@@ -125,9 +125,18 @@ QString GetCityLocation::address(const Json& reply)
 
 QString GetCityLocation::locality(const Json& reply)
 {
-    for (const Json& component : reply["results"].at(0)["address_components"].list()) {
+    return localities(reply).value_or(QStringList()).value(0);
+}
+
+std::optional<QStringList> GetCityLocation::localities(const Json& reply)
+{
+    const Json components = reply["results"].at(0)["address_components"];
+    if (!components.isList())
+        return std::nullopt;
+    QStringList names;
+    for (const Json& component : components.list()) {
         if (component["types"].at(0).text() == u"locality")
-            return component["long_name"].text();
+            names << component["long_name"].text();
     }
-    return {};
+    return names;
 }

@@ -87,4 +87,6 @@ public:
     /// What a reply says of the place; empty when it doesn't say.
     [[nodiscard]] static QString address(const Json& reply);
     [[nodiscard]] static QString locality(const Json& reply);
+    /// Every locality that it names; nothing when it doesn't know the place at all.
+    [[nodiscard]] static std::optional<QStringList> localities(const Json& reply);
 };

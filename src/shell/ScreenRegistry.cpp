@@ -14,7 +14,13 @@
 #include "screens/signin/SignUpStepOne.h"
 #include "screens/signin/SignUpStepTwo.h"
 
+#include "screens/discovery/CitiesSearchScreen.h"
+#include "screens/discovery/CityScreen.h"
 #include "screens/discovery/DiscoverScreen.h"
+#include "screens/discovery/FilterScreen.h"
+#include "screens/discovery/FriendProfileScreen.h"
+#include "screens/discovery/RateComplete.h"
+#include "screens/discovery/ReviewScreen.h"
 
 namespace {
 
@@ -49,18 +55,18 @@ const QList<ScreenEntry>& screenRegistry()
         // Cities and Local Friends
         {Id::DISCOVER, make<DiscoverScreen>, "Discovery/DiscoverView", Back | SendData,
          {{"showSearch", Id::CITIES_SEARCH}, {"trips", Id::CITY}, {"showCity", Id::CITY}}},
-        {Id::CITIES_SEARCH, nullptr, "Discovery/CitiesSearchView", Back | SendData,
+        {Id::CITIES_SEARCH, make<CitiesSearchScreen>, "Discovery/CitiesSearchView", Back | SendData,
          {{"city", Id::CITY}, {"become_friend", Id::BECOME_FRIEND}}},
-        {Id::CITY, nullptr, "Discovery/CityView", Back | SendData,
+        {Id::CITY, make<CityScreen>, "Discovery/CityView", Back | SendData,
          {{"showFriend", Id::FRIEND}, {"showFilters", Id::FILTERS}, {"bookAny", Id::CHECKOUT}, {"showLogin", Id::LOGIN},
           {"tt", Id::TIPSTRAPS_DATA}, {"trips", Id::UPCOMING}}},
-        {Id::FILTERS, nullptr, "Discovery/FilterView", Back, {{"showCity", Id::CITY}}},
-        {Id::FRIEND, nullptr, "Discovery/FriendProfileView", Back | SendData,
+        {Id::FILTERS, make<FilterScreen>, "Discovery/FilterView", Back, {{"showCity", Id::CITY}}},
+        {Id::FRIEND, make<FriendProfileScreen>, "Discovery/FriendProfileView", Back | SendData,
          {{"showCheckout", Id::CHECKOUT}, {"messageFriend", Id::MESSAGES}, {"showFriendReviews", Id::REVIEW},
           {"showLogin", Id::LOGIN}, {"tt", Id::TIPTRAP}, {"showAboutFriend", Id::ABOUT}}},
-        {Id::REVIEW, nullptr, "Discovery/ReviewView", Back,
+        {Id::REVIEW, make<ReviewScreen>, "Discovery/ReviewView", Back,
          {{"rateSu", Id::RATESU}, {"showSearch", Id::CITIES_SEARCH}}},
-        {Id::RATESU, nullptr, "Discovery/RateCompleteView", Back, {{"showFriend", Id::FRIEND}}},
+        {Id::RATESU, make<RateComplete>, "Discovery/RateCompleteView", Back, {{"showFriend", Id::FRIEND}}},
 
         // Booking and paying
         {Id::CHECKOUT, make<CheckoutScreen>, "Booking/CheckoutView", Back | SendData, {{"checkout", Id::PAYMENT}}},

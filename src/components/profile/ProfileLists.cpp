@@ -12,17 +12,16 @@ void ReviewsList::show(const QList<Json>& reviews)
 
 void TipsList::load(const QString& friendId)
 {
+    const auto show = [this](const Json& reply) {
+        for (const Json& tip : reply.records())
+            append(new TipItem(tip, this));
+        _isLoaded = true;
+        emit loaded();
+    };
     if (friendId.isEmpty())
-        return;
-    makeCommand<GetTipsTrapsFriendCommand>(friendId)
-        .onComplete(this,
-                    [this](const Json& reply) {
-                        for (const Json& tip : reply.records())
-                            append(new TipItem(tip, this));
-                        _isLoaded = true;
-                        emit loaded();
-                    })
-        .load();
+        show({});
+    else
+        makeCommand<GetTipsTrapsFriendCommand>(friendId).onComplete(this, show).load();
 }
 
 QString joinedNames(const QList<Json>& records)

@@ -28,7 +28,7 @@ class TipsList : public ObjectListModel
 public:
     using ObjectListModel::ObjectListModel;
 
-    /// After a failure, or without an id, the list stays as it is: not loaded.
+    /// Without an id there are no tips. After a failure the list stays as it is: not loaded.
     void load(const QString& friendId);
     [[nodiscard]] bool isLoaded() const { return _isLoaded; }
 

@@ -10,6 +10,7 @@ Item {
     // A longer text is cut short.
     property real maximumWidth: Stage.width
 
+    visible: text !== ""
     implicitWidth: Math.min(Math.ceil(label.implicitWidth) + 2 * label.x, maximumWidth)
     implicitHeight: label.implicitHeight + 2 * label.y
 

@@ -29,6 +29,11 @@ void CityNavigationManager::loadCity(const CityVO& city, QObject* owner, SliceCa
     requestNextPage();
 }
 
+bool CityNavigationManager::holds(const CityVO& city) const
+{
+    return currentCity && currentCity->id == city.id && (_hasFirstPage || isAwaitingFirstPage());
+}
+
 void CityNavigationManager::setOnLoadPageCallback(QObject* owner, SliceCallback callback)
 {
     _callbackOwner = owner;
@@ -96,6 +101,7 @@ void CityNavigationManager::forgetFriends()
     clearFilter();
     friends.clear();
     currentPageLoaded = 0;
+    _hasFirstPage = false;
 }
 
 void CityNavigationManager::requestNextPage()
@@ -125,6 +131,7 @@ void CityNavigationManager::onPage(const Json& reply)
 
     if (!isFirstPage)
         return;
+    _hasFirstPage = true;
     user.dateFrom = "";
     const SliceCallback callback = std::exchange(_onLoadPageCallback, {});
     if (_callbackOwner && callback)

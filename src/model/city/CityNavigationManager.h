@@ -23,6 +23,8 @@ public:
     /// `callback` gets the first slice once the first page is in, unless `owner` is gone or the page fails.
     void loadCity(const CityVO& city, QObject* owner, SliceCallback callback);
 
+    /// The city's first page is in, or on its way.
+    [[nodiscard]] bool holds(const CityVO& city) const;
     [[nodiscard]] bool isAwaitingFirstPage() const { return _paging && currentPageLoaded == 1; }
     /// Sends the first slice of the city that is loading to another callback.
     void setOnLoadPageCallback(QObject* owner, SliceCallback callback);
@@ -64,6 +66,7 @@ private:
 
     /// Owns the callbacks of the page under way.
     std::unique_ptr<QObject> _paging;
+    bool _hasFirstPage = false;
     QPointer<QObject> _callbackOwner;
     SliceCallback _onLoadPageCallback;
 };

@@ -1,0 +1,89 @@
+#include "screens/discovery/FriendFeed.h"
+
+#include "model/UserProfile.h"
+#include "screens/discovery/FriendCard.h"
+
+namespace {
+
+CityNavigationManager& manager()
+{
+    return UserProfile::user().cityManager;
+}
+
+double ratingOf(const Json& record)
+{
+    const double average = record["average_review"].number();
+    return std::isnan(average) ? 0 : average;
+}
+
+} // namespace
+
+void FriendFeed::start(const QList<Json>& firstSlice)
+{
+    _friends = firstSlice;
+    if (!manager().filterMode)
+        std::ranges::stable_sort(_friends, std::greater(), ratingOf);
+    if (_searchText.isEmpty())
+        rewind();
+}
+
+void FriendFeed::takeNextSlice()
+{
+    if (!_searchText.isEmpty() || _cooldown.isRunning() || !manager().hasPendingFriends())
+        return;
+    _friends += manager().getPendingScreenFriends();
+    _cooldown.start();
+    if (!_cardTimer.isRunning())
+        _cardTimer.start();
+}
+
+void FriendFeed::search(const QString& text)
+{
+    stop();
+    _searchText = text.toLower();
+    if (_searchText.isEmpty())
+        rewind();
+    else
+        _searchTimer.start();
+}
+
+void FriendFeed::stop()
+{
+    _cardTimer.stop();
+    _searchTimer.stop();
+}
+
+void FriendFeed::rewind()
+{
+    _cards.clear();
+    _added.clear();
+    _next = 0;
+    _cardTimer.start();
+}
+
+void FriendFeed::addFriends()
+{
+    if (_next >= _friends.size())
+        return;
+    const Json record = _friends.at(_next++);
+    _cardTimer.start();
+    if (record["slug"].value() == QJsonValue(""))
+        return;
+
+    if (_cards.count() == MAX_CARDS) {
+        _cards.removeAt(0);
+        emit firstCardDropped();
+    }
+    _added << record;
+    _cards.append(new FriendCard(record, this));
+    emit cardAdded();
+}
+
+void FriendFeed::showMatches()
+{
+    _cards.clear();
+    for (const Json& record : std::as_const(manager().friends)) {
+        if (record["name"].text().toLower().contains(_searchText))
+            _cards.append(new FriendCard(record, this));
+    }
+}

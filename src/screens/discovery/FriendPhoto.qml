@@ -1,0 +1,38 @@
+// A Local Friend's photo with their stars, name and price.
+import QtQuick
+import Solk.Components
+import Solk.Discovery
+import Solk.Kit
+
+UserPhoto {
+    id: photo
+
+    required property friendSummary summary
+    property real starsX: 20
+
+    url: summary.pictureUrl
+    accessibleName: summary.name || "Local Friend"
+
+    Stars {
+        x: photo.starsX
+        y: 10
+        zoom: 0.5
+        edit: false
+        stars: photo.summary.stars
+    }
+    Caption {
+        x: photo.width - width - 10
+        y: photo.height - height - 60
+        // Clear of the framed portrait.
+        maximumWidth: photo.width - photo.height + 30
+        styleName: "item_header"
+        text: photo.summary.name
+    }
+    Caption {
+        x: photo.width - width - 10
+        y: photo.height - height - 10
+        maximumWidth: photo.width - photo.height + 30
+        styleName: "item_header"
+        text: photo.summary.price
+    }
+}
