@@ -29,8 +29,6 @@ CityScreen::CityScreen()
 void CityScreen::setData(const ScreenData& data)
 {
     BaseScreen::setData(data);
-    if (!_visit)
-        return;
     const auto* city = std::get_if<CityVO>(&data);
     _city = city ? *city : manager().currentCity.value_or(CityVO());
     setTitle(_city.name.toUpper());

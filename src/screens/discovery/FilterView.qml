@@ -14,7 +14,6 @@ BaseScreenView {
 
     component Heading: Button {
         width: parent?.width ?? 0
-        padding: 16
         enabled: false
         styleName: "call-to-action-button"
         Accessible.role: Accessible.Heading

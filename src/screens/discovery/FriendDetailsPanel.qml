@@ -14,7 +14,7 @@ ProfilePanel {
     Column {
         x: 10
         width: parent.width - 2 * x
-        spacing: 20
+        spacing: 14
 
         ProfileText { caption: "LANGUAGES"; text: panel.screen.languages }
         ProfileText { caption: "INTEREST"; text: panel.screen.interests }

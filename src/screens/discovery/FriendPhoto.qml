@@ -8,13 +8,14 @@ UserPhoto {
     id: photo
 
     required property friendSummary summary
-    property real starsX: 20
+    // A caption keeps clear of the framed portrait.
+    readonly property real captionRoom: width - height + 30
 
     url: summary.pictureUrl
     accessibleName: summary.name || "Local Friend"
 
     Stars {
-        x: photo.starsX
+        x: 20
         y: 10
         zoom: 0.5
         edit: false
@@ -23,15 +24,14 @@ UserPhoto {
     Caption {
         x: photo.width - width - 10
         y: photo.height - height - 60
-        // Clear of the framed portrait.
-        maximumWidth: photo.width - photo.height + 30
+        maximumWidth: photo.captionRoom
         styleName: "item_header"
         text: photo.summary.name
     }
     Caption {
         x: photo.width - width - 10
         y: photo.height - height - 10
-        maximumWidth: photo.width - photo.height + 30
+        maximumWidth: photo.captionRoom
         styleName: "item_header"
         text: photo.summary.price
     }

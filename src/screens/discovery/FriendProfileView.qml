@@ -23,7 +23,7 @@ BaseScreenView {
         condition: root.screen.hasFriend
 
         FriendPhoto {
-            width: tabBar.width
+            width: area.width
             isEnabled: false
             summary: root.screen.summary
 
@@ -41,7 +41,7 @@ BaseScreenView {
     ProfileTabBar {
         id: tabBar
 
-        width: parent.width
+        anchors.horizontalCenter: parent.horizontalCenter
         visible: root.screen.tips.isLoaded
         choice: root.screen.tabs
     }

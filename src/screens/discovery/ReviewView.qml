@@ -65,7 +65,7 @@ BaseScreenView {
             }
             Input {
                 width: form.width
-                height: Math.max(110, root.viewportHeight - form.y - y - root.groupPadding)
+                height: Math.max(90, root.viewportHeight - form.y - y - root.groupPadding)
                 multiline: true
                 prompt: "Enter a review"
                 field: root.screen.comments

@@ -1,4 +1,5 @@
 #include "journeys/discovery/Browsing.h"
+#include "screens/booking/checkout/CheckoutScreen.h"
 #include "screens/discovery/FriendSummary.h"
 
 namespace {
@@ -107,8 +108,10 @@ TEST_F(City, OnlyTheFirstSliceIsSortedByRating)
 {
     serveNine();
     openHomeCity();
-    app->drag({250, 700}, {250, 200});
-    scrollToEnd();
+    for (int stroke = 0; stroke < 5; ++stroke) {
+        app->drag({250, 700}, {250, 200});
+        app->advance(1s);
+    }
     app->advance(SLICE_TIME);
     EXPECT_EQ(cardNames(), firstSeven + QStringList({"F8", "F9"}));
 }
@@ -249,12 +252,34 @@ TEST_F(City, RecordsOfAnyShapeGiveACardAndAProfile)
     EXPECT_EQ(count({"GET", "/tips$"}), 0);
 }
 
-TEST_F(City, FirstAvailableKeepsAVisitorsChoiceForAfterSigningIn)
+TEST_F(City, FirstAvailableIsOneOfTheTopThreeForASignedInUser)
 {
+    app->signInAs(demo::TRAVELLER);
     serveNine();
+    app->open("city", city("roma"));
+    app->tapTo(BOOK_ANY, "city");
+
+    QSet<QString> chosen;
+    for (int round = 0; round < 8; ++round) {
+        app->advance(100ms + SLICE_TIME);
+        app->tapTo(BOOK_ANY, "checkout");
+        chosen << app->screenAs<CheckoutScreen>().friendName();
+        app->backTo("city");
+    }
+    EXPECT_THAT(chosen, testing::IsSubsetOf({"F7 Odd", "F6 Even", "F5 Odd"}));
+    EXPECT_GT(chosen.size(), 1);
+}
+
+TEST_F(City, FirstAvailableLeadsAVisitorThroughSignInToTheCheckout)
+{
     openHomeCity();
     app->tapTo(BOOK_ANY, "login");
     EXPECT_EQ(app->takeAlert(), "Please, log in to proceed");
     ASSERT_TRUE(user().nextBooking);
-    EXPECT_THAT(firstSeven, testing::Contains(FriendSummary::forCard(*user().nextBooking).name));
+    const QString chosen = (*user().nextBooking)["name"].text();
+
+    app->signInByEmail(demo::TRAVELLER.email);
+    app->arriveAt("checkout");
+    EXPECT_EQ(app->screenAs<CheckoutScreen>().friendName(), chosen);
+    EXPECT_TRUE(app->sees("São Paulo"));
 }

@@ -87,7 +87,7 @@ TEST_F(FriendProfile, PhoneAndLinksFollowTheStateOfTheBooking)
     EXPECT_FALSE(app->has("PHONE") || app->has("Skype")) << "a visitor sees none of it";
 }
 
-TEST_F(FriendProfile, AVisitorIsLedToSignInAndOnlyABookingWaits)
+TEST_F(FriendProfile, AVisitorIsLedToSignInAndOnlyABookingIsTakenUpAfterwards)
 {
     const Json record = friendRecord(demo::NEWCOMER);
     openProfile(record);
@@ -107,7 +107,9 @@ TEST_F(FriendProfile, AVisitorIsLedToSignInAndOnlyABookingWaits)
     EXPECT_FALSE(app->has("PROFILE")) << "no tabs without the tips";
     app->tapTo("BOOK NOW", "login");
     EXPECT_EQ(app->takeAlert(), Messages::NOT_LOGGED_IN);
-    EXPECT_EQ(user().nextBooking, record);
+    app->signInByEmail(demo::TRAVELLER.email);
+    app->arriveAt("checkout");
+    EXPECT_TRUE(app->sees(demo::NEWCOMER.name));
 }
 
 TEST_F(FriendProfile, AReviewReachesTheServerWithItsStarsAndTextAfterAFailure)
