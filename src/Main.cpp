@@ -7,6 +7,7 @@
 #include "model/UserProfile.h"
 #include "platform/Platform.h"
 #include "screens/base/BaseScreen.h"
+#include "screens/messaging/MessagesScreen.h"
 #include "services/FacebookService.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/Views.h"
@@ -206,6 +207,10 @@ void Main::keyPressed()
 
 void Main::openConversation(const ChatVO& chat)
 {
+    // The one case in which a screen is followed by another of its kind.
+    _navigator->finishSlide();
+    if (const auto* shown = qobject_cast<MessagesScreen*>(_screen); shown && shown->givesWayTo(chat))
+        _entry = nullptr;
     gotoScreen(MESSAGES, chat);
     // Already in a conversation, or turned away: no transition is going to end the routing.
     if (activeScreenId() != MESSAGES || !isSliding())

@@ -45,10 +45,10 @@ QJsonObject bodyOf(const UserUpdate& update)
 
 } // namespace
 
-std::optional<Json> SignInCommand::readReply(const QByteArray& text) const
+std::optional<Json> SignInCommand::readReply(const QByteArray& /*text*/,
+                                             const std::optional<Json>& parsed) const
 {
-    std::optional<Json> reply = Json::parse(text);
-    return reply && (*reply)["user"].isRecord() ? reply : std::nullopt;
+    return parsed && (*parsed)["user"].isRecord() ? parsed : std::nullopt;
 }
 
 LoginCommand::LoginCommand(const QString& email, const QString& password)
@@ -89,7 +89,8 @@ ResetPassword::ResetPassword(const QString& email)
                    .successToast = Messages::RECOVER_PASSWORD})
 {}
 
-std::optional<Json> ResetPassword::readReply(const QByteArray& /*text*/) const
+std::optional<Json> ResetPassword::readReply(const QByteArray& /*text*/,
+                                             const std::optional<Json>& /*parsed*/) const
 {
     return QJsonObject{{"success", true}};
 }

@@ -9,7 +9,8 @@ class SignInCommand : public SOLKCommand
 protected:
     using SOLKCommand::SOLKCommand;
 
-    [[nodiscard]] std::optional<Json> readReply(const QByteArray& text) const override;
+    [[nodiscard]] std::optional<Json> readReply(const QByteArray& text,
+                                                const std::optional<Json>& parsed) const override;
 };
 
 class LoginCommand : public SignInCommand
@@ -48,7 +49,8 @@ public:
     explicit ResetPassword(const QString& email);
 
 protected:
-    [[nodiscard]] std::optional<Json> readReply(const QByteArray& text) const override;
+    [[nodiscard]] std::optional<Json> readReply(const QByteArray& text,
+                                                const std::optional<Json>& parsed) const override;
 };
 
 class GetUserCommand : public SOLKCommand

@@ -6,6 +6,11 @@
 #include "screens/booking/payment/ConfirmationScreen.h"
 #include "screens/booking/payment/PayPalScreen.h"
 #include "screens/booking/payment/PaymentScreen.h"
+#include "screens/booking/trips/BookingsList.h"
+#include "screens/booking/trips/HistoryScreen.h"
+#include "screens/booking/trips/TripsScreen.h"
+#include "screens/messaging/MessagesBoardScreen.h"
+#include "screens/messaging/MessagesScreen.h"
 
 #include "screens/signin/LoadingSolk.h"
 #include "screens/signin/LoginEmailScreen.h"
@@ -78,17 +83,17 @@ const QList<ScreenEntry>& screenRegistry()
          {{"next", Id::DISCOVER}, {"upcomingVisitors", Id::UPCOMING}}},
 
         // Trips and bookings
-        {Id::UPCOMING, nullptr, "Booking/TripsView", Back | SendData,
+        {Id::UPCOMING, make<TripsScreen>, "Booking/TripsView", Back | SendData,
          {{"messageFriend", Id::MESSAGES}, {"payment", Id::PAYMENT}, {"selectFriend", Id::CITY}, {"UPCOMING", Id::UPCOMING},
           {"selectCity", Id::DISCOVER}, {"SELECT_CITY", Id::DISCOVER}, {"showCheckout", Id::CHECKOUT}}},
-        {Id::BOOKINGSLIST, nullptr, "Booking/BookingsListView", Back | SendData,
+        {Id::BOOKINGSLIST, make<BookingsList>, "Booking/BookingsListView", Back | SendData,
          {{"messageFriend", Id::MESSAGES}, {"SELECT_CITY", Id::DISCOVER}}},
-        {Id::HISTORY, nullptr, "Booking/HistoryView", Back},
+        {Id::HISTORY, make<HistoryScreen>, "Booking/HistoryView", Back},
 
         // Messages
-        {Id::NOTIFICATIONS, nullptr, "Messaging/MessagesBoardView", Back | SendData,
+        {Id::NOTIFICATIONS, make<MessagesBoardScreen>, "Messaging/MessagesBoardView", Back | SendData,
          {{"messageFriend", Id::MESSAGES}, {"discoverScreen", Id::DISCOVER}}},
-        {Id::MESSAGES, nullptr, "Messaging/MessagesView", Back | SendData, {{"showCheckout", Id::CHECKOUT}}},
+        {Id::MESSAGES, make<MessagesScreen>, "Messaging/MessagesView", Back | SendData, {{"showCheckout", Id::CHECKOUT}}},
 
         // The user's profile
         {Id::MY_PROFILE, nullptr, "Profile/MyProfileView", Back | SendData,

@@ -10,6 +10,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(netLog, "solk.net", QtInfoMsg)
 
+/// From here on a reply is parsed off the UI thread.
+constexpr qsizetype LARGE_REPLY_BYTES = 64 * 1024;
+
 QString withQuery(QString url, const QJsonObject& pairs)
 {
     for (const QString& name : pairs.keys()) {
@@ -91,11 +94,13 @@ void ServiceCommand::load()
     connect(loader, &ServiceURLLoader::status, this,
             [this](const ServiceStatus& event) { _onStatus(event); });
     connect(loader, &ServiceURLLoader::completed, this, [this](const QByteArray& text) {
-        if (const std::optional<Json> reply = readReply(text))
-            onLoaderComplete(*reply);
-        else
-            onLoaderError(ServiceFailure::badReply(text));
-        finishLoad();
+        if (text.size() < LARGE_REPLY_BYTES) {
+            takeReply(text, Json::parse(text));
+            return;
+        }
+        Platform::background().run(
+            this, [text] { return Json::parse(text); },
+            [this, text](const std::optional<Json>& parsed) { takeReply(text, parsed); });
     });
     connect(loader, &ServiceURLLoader::failed, this, [this](const ServiceFailure& failure) {
         onLoaderError(failure);
@@ -104,11 +109,20 @@ void ServiceCommand::load()
     loader->load(_request);
 }
 
-std::optional<Json> ServiceCommand::readReply(const QByteArray& text) const
+void ServiceCommand::takeReply(const QByteArray& text, const std::optional<Json>& parsed)
+{
+    if (const std::optional<Json> reply = readReply(text, parsed))
+        onLoaderComplete(*reply);
+    else
+        onLoaderError(ServiceFailure::badReply(text));
+    finishLoad();
+}
+
+std::optional<Json> ServiceCommand::readReply(const QByteArray& text, const std::optional<Json>& parsed) const
 {
     if (_type == Type::Json && text.isEmpty())
         return Json();
-    return Json::parse(text);
+    return parsed;
 }
 
 void ServiceCommand::onLoaderComplete(const Json& reply)

@@ -52,8 +52,9 @@ public:
     virtual void load();
 
 protected:
-    /// What the text of a reply means; nothing makes it a failure.
-    [[nodiscard]] virtual std::optional<Json> readReply(const QByteArray& text) const;
+    /// What a reply means, given its text and that text as JSON; nothing makes it a failure.
+    [[nodiscard]] virtual std::optional<Json> readReply(const QByteArray& text,
+                                                        const std::optional<Json>& parsed) const;
     virtual void onLoaderComplete(const Json& reply);
     virtual void onLoaderError(const ServiceFailure& failure);
 
@@ -71,6 +72,7 @@ private:
         }
     };
 
+    void takeReply(const QByteArray& text, const std::optional<Json>& parsed);
     void finishLoad();
 
     PreparedRequest _request;
