@@ -4,13 +4,17 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-set(CMAKE_AUTOMOC ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers $<$<BOOL:${SOLK_WERROR}>:-Werror>)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
+
+if(CMAKE_UNITY_BUILD)
+    # GCC takes a source that is included for a header, where an unnamed namespace would be suspect.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
 
 if(SOLK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -25,7 +29,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # The settings let several checkouts share one cache, precompiled headers included.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
@@ -36,7 +40,6 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 function(_solk_precompiled_headers name)
     cmake_parse_arguments(ARG "" "" "HEADERS;LINK" ${ARGN})
     add_library(solk_pch_${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-    set_target_properties(solk_pch_${name} PROPERTIES AUTOMOC OFF)
     target_link_libraries(solk_pch_${name} PRIVATE ${ARG_LINK})
     target_precompile_headers(solk_pch_${name} PRIVATE ${ARG_HEADERS})
 endfunction()
@@ -85,6 +88,7 @@ function(solk_layer target)
     cmake_parse_arguments(ARG "" "" "FOLDERS;LINK" ${ARGN})
     _solk_files(sources "${ARG_FOLDERS}" h cpp)
     add_library(${target} STATIC ${sources})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
     _solk_own_folders(${target} "${ARG_FOLDERS}")
     target_link_libraries(${target} PUBLIC ${ARG_LINK})
     solk_precompile(${target} core)
@@ -118,7 +122,7 @@ function(solk_module target)
 
     add_library(${target} STATIC)
     # The views only bind, so compiling them to C++ would cost build time and gain nothing.
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target} URI ${ARG_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml
                       IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY} DEPENDENCIES QtQuick ${ARG_DEPENDENCIES}
                       SOURCES ${sources} QML_FILES ${views})
@@ -137,7 +141,7 @@ function(solk_tests folder)
     string(REPLACE "/" "_" target test_${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
     add_executable(${target} ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC OFF RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     target_link_libraries(${target} PUBLIC solk_test_main ${ARG_LINK})
     solk_precompile(${target} test)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES

@@ -8,7 +8,7 @@ namespace {
 
 constexpr QSize size(512, 512);
 constexpr QPointF middle(256, 256);
-constexpr QRgb ink = 0x33242b;
+constexpr QRgb featureInk = 0x33242b;
 
 constexpr QRgb backgrounds[] = {0xffd98e, 0xa8dcd9, 0xf9bcb0, 0xb7cdf5,
                                 0xcfe5a9, 0xd9c4ef, 0xffc79a, 0x9fd6f0};
@@ -58,12 +58,12 @@ void drawBody(Canvas& canvas, Dice& dice, const QColor& skin)
     canvas.fill(shoulders, cloth);
     const int cut = dice.below(3);
     if (cut == 0)
-        canvas.stroke("M-48 138 Q0 214 48 138", mix(cloth, ink, 0.2), 22);
+        canvas.stroke("M-48 138 Q0 214 48 138", mix(cloth, featureInk, 0.2), 22);
     if (cut == 1) {
         canvas.fill("M-58 138 L-40 256 H40 L58 138",
                     mix(cloth, cloth.lightness() > 200 ? 0x2b7a9b : 0xffffff, 0.88));
         canvas.bothSides(
-            [&] { canvas.fill("M44 130 L90 150 L72 196 L82 206 L38 256", mix(cloth, ink, 0.2)); });
+            [&] { canvas.fill("M44 130 L90 150 L72 196 L82 206 L38 256", mix(cloth, featureInk, 0.2)); });
     }
     canvas.fill("M-36 60 V124 L-46 136 Q0 206 46 136 L36 124 V60", skin);
     canvas.fill("M-36 60 V108 Q0 136 36 116 V60", mix(skin, 0x8a3b2a, 0.22));
@@ -91,10 +91,10 @@ void drawFace(Canvas& canvas, Dice& dice, bool woman, const QColor& skin, const 
     }
     canvas.bothSides([&] {
         canvas.fill("O58 22 17 12", faded(0xf0605a, woman ? 0.28 : 0.12));
-        canvas.fill("O38 -14 9 11", QColor(ink));
-        canvas.stroke("M22 -43 Q38 -53 56 -43", mix(hair, ink, 0.3), woman ? 5 : 8);
+        canvas.fill("O38 -14 9 11", QColor(featureInk));
+        canvas.stroke("M22 -43 Q38 -53 56 -43", mix(hair, featureInk, 0.3), woman ? 5 : 8);
         if (woman)
-            canvas.stroke("M42 -19 L53 -24", ink, 4);
+            canvas.stroke("M42 -19 L53 -24", featureInk, 4);
     });
     canvas.fill("O-35 -18 3 3 O41 -18 3 3", QColor(Qt::white));
     canvas.stroke("M-10 21 Q0 31 10 21", crease, 5);
@@ -105,7 +105,8 @@ void drawFace(Canvas& canvas, Dice& dice, bool woman, const QColor& skin, const 
         canvas.stroke("M-25 56 Q0 78 25 56", woman ? 0xc2384a : 0x7d2f35, 6);
     }
     if (dice.chance(0.25))
-        canvas.bothSides([&] { canvas.stroke("R11 -37 58 48 20 M0 -19 L11 -17 M69 -19 L91 -24", ink, 5); });
+        canvas.bothSides(
+            [&] { canvas.stroke("R11 -37 58 48 20 M0 -19 L11 -17 M69 -19 L91 -24", featureInk, 5); });
 }
 
 } // namespace
@@ -122,7 +123,7 @@ QImage portrait(int seed)
     Canvas canvas(size, background);
     canvas.disc(middle, 218, mix(background, Qt::white, 0.35));
     canvas.at(middle, {dice.chance(0.5) ? 1.0 : -1.0, 1}, [&] {
-        canvas.fill(hair.behind, mix(hairColor, ink, 0.2));
+        canvas.fill(hair.behind, mix(hairColor, featureInk, 0.2));
         canvas.at({}, {woman ? 0.88 : 1.04, 1}, [&] { drawBody(canvas, dice, skin); });
         drawFace(canvas, dice, woman, skin, hairColor);
         canvas.fill(hair.front, hairColor);

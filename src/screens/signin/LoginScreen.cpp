@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto WAIT = 2000ms;
 
-void alertFailure(const ServiceFailure& failure)
+void alertSocialFailure(const ServiceFailure& failure)
 {
     const bool wasRejected = failure.body == uR"({"error":"Invalid email or password."})";
     NativeDialogs::getIntance().showAlert(wasRejected ? Messages::InvalidCredentials
@@ -76,5 +76,5 @@ void LoginScreen::signInWithAccessToken()
         FacebookService::accessToken(),
         {.owner = this,
          .onComplete = [this](const Json&) { leadOnAfterSignIn(*this, PendingBooking::Resume); },
-         .onFail = alertFailure});
+         .onFail = alertSocialFailure});
 }

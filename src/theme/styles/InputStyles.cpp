@@ -4,7 +4,7 @@ using namespace styles;
 
 namespace {
 
-constexpr QRgb GRAY = Base::GRAY_TEXT_COLOR;
+constexpr QRgb TYPED_GRAY = Base::GRAY_TEXT_COLOR;
 constexpr int TRAILING_PADDING = 50;
 
 PerState<Skin> skins(QRect grid, const char* resting, const char* focused, const char* disabled)
@@ -31,7 +31,7 @@ Style input(const PerState<Skin>& skin, const PerState<TextFormat>& format)
 Style smallInput(const char* resting, const char* focused, int fontSize)
 {
     return {.skin = skins(Base::DEFAULT_SCALE9_GRID, resting, focused, resting),
-            .format = editor(fontSize, GRAY, GRAY),
+            .format = editor(fontSize, TYPED_GRAY, TYPED_GRAY),
             .size = {160, 32},
             .padding = SMALL_PADDING,
             .gap = SMALL_GUTTER,
@@ -61,8 +61,9 @@ void StyleRegistry::addInputStyles()
         {
             {DEFAULT, standard},
             {"search-text-input", search},
-            {"signup_input", input(signUpSkins, editor(Base::regularFontSize, Base::LIGHT_TEXT_COLOR, GRAY))},
-            {"panel_value", input(panelSkins, editor(Base::regularFontSize, GRAY, GRAY))},
+            {"signup_input",
+             input(signUpSkins, editor(Base::regularFontSize, Base::LIGHT_TEXT_COLOR, TYPED_GRAY))},
+            {"panel_value", input(panelSkins, editor(Base::regularFontSize, TYPED_GRAY, TYPED_GRAY))},
             {"comment_value", input(panelSkins, editor(32, 0x006770, Base::DISABLED_TEXT_COLOR))},
             {"small_input",
              smallInput("background-inset-skin", "background-focused-skin", Base::regularFontSize)},
