@@ -25,6 +25,9 @@ void collect(QQuickItem* item, std::optional<QRectF> view, QList<QQuickItem*>& f
     const bool shows = view ? view->intersects(rect) : !rect.isEmpty();
     if (shows)
         found << item;
+    // The web engine's own items have no type information, which UBSan takes for a fault.
+    if (item->inherits("QQuickWebEngineView"))
+        return;
     const bool scrolls = item->inherits("QQuickFlickable");
     if (!shows && (scrolls || item->clip()))
         return;

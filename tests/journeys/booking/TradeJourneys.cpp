@@ -1,4 +1,5 @@
-// A booking from the explore screen to the Local Friend's answer, with both people taking turns on one device.
+// A booking from the explore screen to the Local Friend's answer, with both people taking turns on one
+// device.
 #include "support/Paying.h"
 
 namespace {
