@@ -112,6 +112,20 @@ TEST_F(FriendProfile, AVisitorIsLedToSignInAndOnlyABookingIsTakenUpAfterwards)
     EXPECT_TRUE(app->sees(demo::NEWCOMER.name));
 }
 
+TEST_F(FriendProfile, ASignedInUserGoesStraightToTheCheckoutAndTheConversation)
+{
+    app->signInAs(demo::TRAVELLER);
+    openProfile(friendRecord(demo::FRIEND));
+    app->tapTo("BOOK NOW", "checkout");
+    EXPECT_TRUE(app->sees(demo::FRIEND.name));
+    app->backTo("friend");
+
+    app->tapTo("Message", "messages");
+    EXPECT_EQ(count({"POST", "/messages$"}), 0) << "they have a conversation already";
+    app->backTo("friend");
+    EXPECT_TRUE(app->sees("MARINA DUARTE"));
+}
+
 TEST_F(FriendProfile, AReviewReachesTheServerWithItsStarsAndTextAfterAFailure)
 {
     app->signInAs(demo::TRAVELLER);
