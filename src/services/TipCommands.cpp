@@ -19,10 +19,11 @@ QJsonObject membersOf(const TipDraft& tip, QJsonObject others)
 QJsonObject creationOf(const TipDraft& tip)
 {
     const UserProfile& user = UserProfile::user();
+    const QJsonValue image = tip.image.isEmpty() ? QJsonValue() : tip.image;
     return {{"friend_id", user.friend_id},
-            {"image", tip.image},
+            {"image", image},
             {"tip", membersOf(tip, {{"city_id", user.city.id},
-                                    {"image", tip.image},
+                                    {"image", image},
                                     {"phone", ""},
                                     {"transport", "walk"},
                                     {"site", ""},

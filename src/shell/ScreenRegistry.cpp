@@ -12,6 +12,12 @@
 #include "screens/messaging/MessagesBoardScreen.h"
 #include "screens/messaging/MessagesScreen.h"
 
+#include "screens/tips/EditTipsTrapsScreen.h"
+#include "screens/tips/MapAutoScreen.h"
+#include "screens/tips/MapDataScreen.h"
+#include "screens/tips/NewTipsTrapsScreen.h"
+#include "screens/tips/TipTrapScreen.h"
+
 #include "screens/signin/LoadingSolk.h"
 #include "screens/signin/LoginEmailScreen.h"
 #include "screens/signin/LoginScreen.h"
@@ -110,14 +116,14 @@ const QList<ScreenEntry>& screenRegistry()
         {Id::MYFRIENDPROFILE, nullptr, "Profile/MyFriendProfileView", Back},
 
         // Tips and traps
-        {Id::TIPSTRAPS, nullptr, "Tips/TipsTrapsView", Back | SendData,
+        {Id::TIPSTRAPS, make<MapAutoScreen>, "Tips/TipsTrapsView", Back | SendData,
          {{"create", Id::CREATETRIPTRAP}, {"view", Id::TIPTRAP}}},
-        {Id::TIPSTRAPS_DATA, nullptr, "Tips/TipsTrapsView", Back | SendData,
+        {Id::TIPSTRAPS_DATA, make<MapDataScreen>, "Tips/TipsTrapsView", Back | SendData,
          {{"create", Id::CREATETRIPTRAP}, {"view", Id::TIPTRAP}}},
-        {Id::TIPTRAP, nullptr, "Tips/TipTrapView", Back | SendData,
+        {Id::TIPTRAP, make<TipTrapScreen>, "Tips/TipTrapView", Back | SendData,
          {{"goFriend", Id::FRIEND}, {"goProfile", Id::MY_PROFILE}}},
-        {Id::CREATETRIPTRAP, nullptr, "Tips/TipFormView", Back},
-        {Id::EDITTRIPTRAP, nullptr, "Tips/TipFormView", Back},
+        {Id::CREATETRIPTRAP, make<NewTipsTrapsScreen>, "Tips/TipFormView", Back},
+        {Id::EDITTRIPTRAP, make<EditTipsTrapsScreen>, "Tips/TipFormView", Back},
     };
     // clang-format on
     return entries;

@@ -168,6 +168,22 @@ TEST_F(MapHelperTest, OnlyAShortTouchThatEndsOverTheMapIsATap)
                 ElementsAre(IsNear(QPointF(100, 100)), IsNear(QPointF(150, 120)), IsNear(QPointF(400, 50))));
 }
 
+TEST_F(MapHelperTest, ASlowClickIsATapUnlessThePointerLeftItsSpot)
+{
+    const auto slowClick = [this](QPoint slip) {
+        const QPoint spot(200, 200);
+        QTest::mousePress(&ui.window(), Qt::LeftButton, {}, spot);
+        QTest::mouseMove(&ui.window(), spot + slip);
+        ui.advance(400ms);
+        QTest::mouseMove(&ui.window(), spot);
+        QTest::mouseRelease(&ui.window(), Qt::LeftButton, {}, spot);
+    };
+    slowClick({60, 0});
+    EXPECT_THAT(taps, IsEmpty());
+    slowClick({2, 2});
+    EXPECT_THAT(taps, ElementsAre(IsNear(QPointF(100, 100))));
+}
+
 TEST_F(MapHelperTest, TheMapMayBeDisposedByATouchThatIsStillDown)
 {
     helper->onMarkerClick = [this](MapMarker*) { helper->dispose(); };

@@ -136,8 +136,8 @@ QList<Case> cases()
         {command<GetTipsTrapsByCity>("16"), "GET cities/16/tips\\?city_id=16", DEFAULT},
         {command<GetTipsTrapsFriendCommand>("7"), "GET friends/7/tips\\?friend_id=7", DEFAULT},
         {command<PostTipsAndTraps>(tip), "POST friends/101/tips", EMPTY,
-         "{'friend_id':'101','image':'','tip':{" + tipMembers +
-             ",'city_id':'4','phone':'','transport':'walk','image':'','site':'','price':0,'hours':''}}",
+         "{'friend_id':'101','image':null,'tip':{" + tipMembers +
+             ",'city_id':'4','phone':'','transport':'walk','image':null,'site':'','price':0,'hours':''}}",
          ""},
         {command<UpdateTipsAndTraps>(5, tip), "POST tips/5/update", EMPTY, "{'id':5," + tipMembers + '}',
          "Updating Tip...", updated},

@@ -32,6 +32,8 @@ void Tappable::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool isCancelled = _mustStayStill && !_pressed;
     setPressed(false);
+    if (isEnabled())
+        emit touchEnded();
     if (isCancelled || !window() || !isEnabled() || !contains(event->position()))
         return;
     const QPointF end = mapToScene(event->position());

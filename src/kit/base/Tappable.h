@@ -17,6 +17,8 @@ public:
 
 signals:
     void touchBegan();
+    /// Wherever the finger is then, unless a scroller has taken the touch over.
+    void touchEnded();
     void tapped(QPointF position);
     void pressedChanged();
     void mustStayStillChanged();

@@ -11,6 +11,7 @@ ScrollContainer {
     property alias preeditText: editor.preeditText
     property alias readOnly: editor.readOnly
     property alias inputMethodHints: editor.inputMethodHints
+    readonly property real textHeight: editor.implicitHeight
 
     signal edited(string edited)
 

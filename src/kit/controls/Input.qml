@@ -20,6 +20,9 @@ FocusScope {
     property string accessibleName: prompt
     property real rightPadding: look.rightPadding
     readonly property Look look: Theme.look(kind, styleName, enabled, activeFocus)
+    // The height at which a multiline input shows all of its text.
+    readonly property real fittingHeight: _blockHeight + 2 * look.topPadding
+    property real _blockHeight
     // The on-screen keyboard holds letters that are not yet part of the text.
     property bool _composing
 
@@ -103,6 +106,8 @@ FocusScope {
                     inputMethodHints: control.inputMethodHints
                     readOnly: control.readOnly
                     onPreeditTextChanged: control._composing = preeditText !== ""
+                    onTextHeightChanged: control._blockHeight = textHeight
+                    Component.onCompleted: control._blockHeight = textHeight
                     onEdited: edited => control._edit(edited)
                 }
             }

@@ -1,4 +1,4 @@
-// Makes a picture, a row or a card tappable: signals tapped() and touchBegan().
+// Makes a picture, a row or a card tappable: signals tapped(), touchBegan() and touchEnded().
 import QtQuick
 import Solk.Kit
 
@@ -11,6 +11,7 @@ Tappable {
     Accessible.name: accessibleName
     Accessible.onPressAction: {
         area.touchBegan()
+        area.touchEnded()
         area.tapped(Qt.point(width / 2, height / 2))
     }
 }

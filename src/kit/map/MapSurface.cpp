@@ -69,12 +69,13 @@ void MapSurface::follow(QPointerEvent* event)
     if (_map)
         _map->move(touches);
 
+    const auto contact = event->isSinglePointEvent() ? TiledMap::Contact::Pointer : TiledMap::Contact::Finger;
     for (const QEventPoint& point : event->points()) {
         // A press or a tap may lead to another screen, and take the map away.
         if (!_map)
             return;
         if (point.state() == QEventPoint::Pressed)
-            _map->press(point.id(), point.position());
+            _map->press(point.id(), point.position(), contact);
         else if (point.state() == QEventPoint::Released)
             _map->release(point.id(), point.position(), showsAt(point.position()));
     }

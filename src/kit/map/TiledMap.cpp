@@ -2,10 +2,18 @@
 
 #include "platform/Platform.h"
 
+#include <QLineF>
+
 TiledMap::TiledMap(QStringList urlTemplates, const MapTransformation& start, const MapLimits& limits)
     : _transformationManager(start, limits), _loader(std::move(urlTemplates))
 {
     connect(&_loader, &TileLoader::changed, this, &TiledMap::tilesChanged);
+}
+
+void TiledMap::stopLoading()
+{
+    _loads = false;
+    _loader.want({});
 }
 
 MapMarker* TiledMap::addMarker(QPointF position, const QUrl& picture, QSizeF size)
@@ -25,11 +33,12 @@ void TiledMap::resize(QSizeF size)
     followViewport();
 }
 
-void TiledMap::press(int id, QPointF point)
+void TiledMap::press(int id, QPointF point, Contact contact)
 {
     _transformationManager.press(id, point);
     if (!_followed)
-        _followed = {id, Platform::clock().now()};
+        _followed = {id, Platform::clock().now(),
+                     contact == Contact::Pointer ? std::optional(point) : std::nullopt};
 
     for (int index = _markerLayer.count() - 1; index >= 0; --index) {
         if (auto* marker = _markerLayer.at<MapMarker>(index); marker->rect().contains(point)) {
@@ -41,6 +50,9 @@ void TiledMap::press(int id, QPointF point)
 
 void TiledMap::move(const TransformationManager::Touches& moved)
 {
+    if (_followed && _followed->restsAt && moved.contains(_followed->id) &&
+        QLineF(*_followed->restsAt, moved[_followed->id]).length() > CLICK_SLOP)
+        _followed->restsAt.reset();
     _transformationManager.move(moved);
     followViewport();
 }
@@ -50,9 +62,9 @@ void TiledMap::release(int id, QPointF point, bool overMap)
     _transformationManager.release(id);
     if (!_followed || _followed->id != id)
         return;
-    const auto duration = Platform::clock().now() - _followed->began;
+    const bool isTap = _followed->restsAt || Platform::clock().now() - _followed->began < TAP_TIME;
     _followed.reset();
-    if (overMap && duration < TAP_TIME)
+    if (overMap && isTap)
         emit tapped(point);
 }
 
@@ -78,6 +90,7 @@ QList<TilePatch> TiledMap::patches()
 
 void TiledMap::followViewport()
 {
-    _loader.want(viewport().tiles(MARGIN));
+    if (_loads)
+        _loader.want(viewport().tiles(MARGIN));
     emit viewportChanged();
 }

@@ -20,13 +20,17 @@ public:
     /// Tiles this far beyond the edges load too, so that a pan finds them ready.
     static constexpr double MARGIN = 256;
     static constexpr auto TAP_TIME = 100ms;
+    /// How far the pointer may slip during a click.
+    static constexpr double CLICK_SLOP = 4;
+
+    enum class Contact { Finger, Pointer };
 
     TiledMap(QStringList urlTemplates, const MapTransformation& start, const MapLimits& limits);
     /// A view that outlives the map must drop its markers before they go.
     ~TiledMap() override { _markerLayer.clear(); }
 
-    /// Ends the requests under way; new ones start only when the map moves.
-    void stopLoading() { _loader.want({}); }
+    /// Ends the requests under way and starts no more. What has arrived can still be drawn.
+    void stopLoading();
 
     [[nodiscard]] const Viewport& viewport() const { return _transformationManager.viewport(); }
     [[nodiscard]] ObjectListModel* markerLayer() { return &_markerLayer; }
@@ -37,7 +41,7 @@ public:
     // For the view, in whose units all these points are.
 
     void resize(QSizeF size);
-    void press(int id, QPointF point);
+    void press(int id, QPointF point, Contact contact);
     void move(const TransformationManager::Touches& moved);
     void release(int id, QPointF point, bool overMap);
     void cancelTouches();
@@ -49,7 +53,8 @@ signals:
     /// A touch has begun on the marker. It may go on to pan the map.
     void markerPressed(MapMarker* marker);
     /// A touch has ended over the map (markers included) less than `TAP_TIME` after it began, however far it
-    /// moved. `viewport().toWorld(point)` is the place.
+    /// moved. A click that stays on its spot counts however long it lasts, since a button is slower than a
+    /// finger. `viewport().toWorld(point)` is the place.
     void tapped(QPointF point);
     void viewportChanged();
     void tilesChanged();
@@ -59,6 +64,8 @@ private:
     {
         int id;
         QDateTime began;
+        /// Where the pointer went down, until it leaves that spot.
+        std::optional<QPointF> restsAt;
     };
 
     void followViewport();
@@ -67,4 +74,5 @@ private:
     TileLoader _loader;
     ObjectListModel _markerLayer{this};
     std::optional<FollowedTouch> _followed;
+    bool _loads = true;
 };

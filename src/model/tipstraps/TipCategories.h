@@ -10,6 +10,10 @@ struct TipCategory
     int value = 0;
     QString text;
     int markerFrame = 0;
+    /// Only where the tip view and the edit form spell it differently.
+    QString compactSpelling = {};
+
+    [[nodiscard]] QString compactText() const { return compactSpelling.isEmpty() ? text : compactSpelling; }
 };
 
 inline const QList<TipCategory> categoryList = {
@@ -17,7 +21,7 @@ inline const QList<TipCategory> categoryList = {
     {10, "Drink", 8},
     {11, "Shop", 5},
     {12, "Music", 10},
-    {13, "Photography & Views", 13},
+    {13, "Photography & Views", 13, "Photography&Views"},
     {14, "Art & Culture", 1},
     {15, "Sport", 7},
     {16, "Sleep", 0},
