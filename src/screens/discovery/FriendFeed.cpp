@@ -5,7 +5,7 @@
 
 namespace {
 
-CityNavigationManager& manager()
+CityNavigationManager& pager()
 {
     return UserProfile::user().cityManager;
 }
@@ -21,7 +21,7 @@ double ratingOf(const Json& record)
 void FriendFeed::start(const QList<Json>& firstSlice)
 {
     _friends = firstSlice;
-    if (!manager().filterMode)
+    if (!pager().filterMode)
         std::ranges::stable_sort(_friends, std::greater(), ratingOf);
     if (_searchText.isEmpty())
         rewind();
@@ -29,9 +29,9 @@ void FriendFeed::start(const QList<Json>& firstSlice)
 
 void FriendFeed::takeNextSlice()
 {
-    if (!_searchText.isEmpty() || _cooldown.isRunning() || !manager().hasPendingFriends())
+    if (!_searchText.isEmpty() || _cooldown.isRunning() || !pager().hasPendingFriends())
         return;
-    _friends += manager().getPendingScreenFriends();
+    _friends += pager().getPendingScreenFriends();
     _cooldown.start();
     if (!_cardTimer.isRunning())
         _cardTimer.start();
@@ -82,7 +82,7 @@ void FriendFeed::addFriends()
 void FriendFeed::showMatches()
 {
     _cards.clear();
-    for (const Json& record : std::as_const(manager().friends)) {
+    for (const Json& record : std::as_const(pager().friends)) {
         if (record["name"].text().toLower().contains(_searchText))
             _cards.append(new FriendCard(record, this));
     }
