@@ -10,8 +10,11 @@ BaseScreenView {
 
     required property CityScreen screen
     readonly property real cardHeight: 300
+    readonly property real cardPitch: cardHeight + column.spacing
+    readonly property int placeInView: Math.floor((verticalScrollPosition - column.y) / cardPitch)
 
     base: screen
+    onPlaceInViewChanged: screen.feed.setPlaceInView(placeInView)
     onScrollComplete: screen.onScrollEnd(column.height, verticalScrollPosition, maxVerticalScrollPosition)
 
     footer: FooterButton {
@@ -71,6 +74,8 @@ BaseScreenView {
         id: column
 
         width: parent.width
+        topPadding: root.screen.feed.unbuiltAbove * root.cardPitch
+        bottomPadding: root.screen.feed.unbuiltBelow * root.cardPitch
         spacing: 5
 
         Repeater {
@@ -92,7 +97,7 @@ BaseScreenView {
         target: root.screen.feed
 
         function onFirstCardDropped() {
-            root.verticalScrollPosition = Math.max(0, root.verticalScrollPosition - root.cardHeight - column.spacing)
+            root.verticalScrollPosition = Math.max(0, root.verticalScrollPosition - root.cardPitch)
         }
     }
 }

@@ -53,9 +53,16 @@ void FriendFeed::stop()
     _searchTimer.stop();
 }
 
+void FriendFeed::setPlaceInView(int place)
+{
+    _placeInView = place;
+    if (!_matches.isEmpty())
+        buildMatchesAroundView();
+}
+
 void FriendFeed::rewind()
 {
-    _cards.clear();
+    replaceCards({});
     _added.clear();
     _next = 0;
     _cardTimer.start();
@@ -81,9 +88,39 @@ void FriendFeed::addFriends()
 
 void FriendFeed::showMatches()
 {
-    _cards.clear();
+    QList<Json> matches;
     for (const Json& record : std::as_const(pager().friends)) {
         if (record["name"].text().toLower().contains(_searchText))
-            _cards.append(new FriendCard(record, this));
+            matches << record;
     }
+    replaceCards(std::move(matches));
+}
+
+void FriendFeed::replaceCards(QList<Json> matches)
+{
+    _cards.clear();
+    _matches = std::move(matches);
+    buildMatchesAroundView();
+}
+
+/// A card that stays in range is kept, with its picture.
+void FriendFeed::buildMatchesAroundView()
+{
+    const int total = int(_matches.size());
+    const int wanted = std::min(total, MAX_CARDS);
+    const int first = std::clamp(_placeInView - MAX_CARDS / 2, 0, total - wanted);
+    if (std::abs(first - _unbuiltAbove) >= _cards.count()) {
+        _cards.clear();
+        _unbuiltAbove = first;
+    }
+    for (; _unbuiltAbove < first; ++_unbuiltAbove)
+        _cards.removeAt(0);
+    while (_unbuiltAbove > first) {
+        _cards.removeAt(_cards.count() - 1);
+        _cards.insert(0, new FriendCard(_matches.at(--_unbuiltAbove), this));
+    }
+    while (_cards.count() < wanted)
+        _cards.append(new FriendCard(_matches.at(first + _cards.count()), this));
+    _unbuiltBelow = total - first - wanted;
+    emit unbuiltChanged();
 }

@@ -134,6 +134,40 @@ TEST_F(City, ASearchCoversEveryoneLoadedAndHoldsTheFeedBack)
     EXPECT_EQ(cardNames(), firstSeven);
 }
 
+TEST_F(City, ThousandsOfMatchesCanAllBeReachedButOnlyThirtyHaveCards)
+{
+    constexpr int MATCHES = 3000;
+    QList<QJsonObject> records;
+    for (int id = 0; id < MATCHES; ++id)
+        records << QJsonObject{{"id", id}, {"name", QString("F%1").arg(id)}};
+    serveFriends(records);
+    openHomeCity();
+    app->type(SEARCH, "f");
+    app->advance(1ms);
+    const auto thirtyFrom = [](int first) { return cardNamesOf(manager().friends.mid(first, 30)); };
+    EXPECT_EQ(cardNames(), thirtyFrom(0));
+
+    const auto depthOf = [this](const QString& card) {
+        return app->rectOf(card).y() - app->rectOf("FILTERS").y();
+    };
+    const qreal top = depthOf("F0");
+    const qreal pitch = depthOf("F1") - top;
+    for (const int place : {14, 20, 27, 38, 25, 16}) {
+        const QString card = QString("F%1").arg(place);
+        app->reveal(card);
+        EXPECT_EQ(cardNames(), thirtyFrom(cardNames().first().mid(1).toInt())) << place;
+        EXPECT_NEAR(depthOf(card), top + place * pitch, 0.5) << "cards that come and go move no other";
+    }
+
+    app->wheel({250, 400}, -10 * MATCHES);
+    EXPECT_EQ(cardNames(), thirtyFrom(MATCHES - 30));
+    app->type(SEARCH, "f299");
+    app->advance(1ms);
+    EXPECT_EQ(cardNames().size(), 11);
+    app->tapTo("F2999", "friend");
+    EXPECT_TRUE(app->sees("F2999"));
+}
+
 TEST_F(City, TheFilterKeepsOnlyWhatWasApplied)
 {
     serveNine();
