@@ -196,7 +196,7 @@ BookingRequest CheckoutScreen::request() const
             .bookTravelWith = _travelingWith->text()};
 }
 
-// `_isBooking` stays set: the button can still be hit while the screen slides out.
+// `_isBooking` stays set, so that this form can never book twice.
 void CheckoutScreen::onBooked(const Json& booking, double fee)
 {
     if (booking["id"].text().isEmpty())

@@ -24,7 +24,7 @@ Column {
                 width: 150
                 height: dateInput.height
                 accessibleName: "Date"
-                onTapped: root.item.pickDate()
+                onTouchBegan: root.item.pickDate()
 
                 Input {
                     id: dateInput

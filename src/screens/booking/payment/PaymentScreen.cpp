@@ -69,7 +69,7 @@ bool PaymentScreen::checkCard() const
            Utils::checkField(*_securityCode, "Segurity Code can not be empty");
 }
 
-// `_isPaying` stays set: the button can still be hit while the screen slides out.
+// `_isPaying` stays set, so that this form can never pay twice.
 void PaymentScreen::onPaid()
 {
     if (_due.isRegistrationFee)
