@@ -112,7 +112,7 @@ TEST_F(FriendProfile, AVisitorIsLedToSignInAndOnlyABookingIsTakenUpAfterwards)
     EXPECT_TRUE(app->sees(demo::NEWCOMER.name));
 }
 
-TEST_F(FriendProfile, ASignedInUserGoesStraightToTheCheckoutAndTheConversation)
+TEST_F(FriendProfile, ASignedInUserGoesStraightToTheCheckoutTheConversationAndATip)
 {
     app->signInAs(demo::TRAVELLER);
     openProfile(friendRecord(demo::FRIEND));
@@ -122,6 +122,11 @@ TEST_F(FriendProfile, ASignedInUserGoesStraightToTheCheckoutAndTheConversation)
 
     app->tapTo("Message", "messages");
     EXPECT_EQ(count({"POST", "/messages$"}), 0) << "they have a conversation already";
+    app->backTo("friend");
+
+    selectTab("TIPS AND TRAPS");
+    app->tapTo(demo::FRIEND_TIP_NAME, "tiptrap");
+    EXPECT_FALSE(app->texts().filter(demo::FRIEND_TIP_NAME, Qt::CaseInsensitive).isEmpty());
     app->backTo("friend");
     EXPECT_TRUE(app->sees("MARINA DUARTE"));
 }
