@@ -45,6 +45,8 @@ Main::Main(StageWindow& window, Views& views) : _views(views)
     connect(_navigator, &ScreenNavigator::transitionComplete, this, &Main::onTransitionComplete);
     connect(&_menu, &SideMenu::chosen, this, [this](const QString& screen) { gotoScreen(screen); });
     connect(&user, &UserProfile::signedOut, &_menu, &SideMenu::followUser);
+    connect(&user, &UserProfile::becameLocalFriend, this, &Main::onLoginSuccess);
+    connect(&user, &UserProfile::signInRequired, this, [this] { gotoScreen(LOGIN); });
     connect(&user.notifications, &PushNotifications::conversationReady, this, &Main::openConversation);
 
     showScreen(LOGIN);

@@ -2,6 +2,7 @@
 // never pass from one user to the next.
 #pragma once
 
+#include "model/ProfileDraft.h"
 #include "model/city/CityVO.h"
 
 namespace FriendState {
@@ -90,6 +91,9 @@ struct UserData
     QString city_tt;
     /// The profile screen is editing.
     bool editMode = false;
+    /// Edits that outlive the profile screen, until a save has stored them all.
+    std::optional<ProfileDraft> profileDraft;
+    bool isSavingProfile = false;
     /// The last save changed the e-mail address, so the user has to sign in again.
     bool goLogin = false;
 };

@@ -43,6 +43,13 @@ void UserProfile::startSignIn(ServiceCommand& command, SignInCallbacks callbacks
 
 void UserProfile::readMessages()
 {
+    // The request carries the phone and the e-mail, and would put the old ones back over those being saved.
+    if (isSavingProfile) {
+        connect(this, &UserProfile::profileSaveEnded, this, &UserProfile::readMessages,
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        return;
+    }
+
     UserUpdate update = UserUpdate::unchanged();
     update.update_last_viewed_messages = true;
 
@@ -95,6 +102,7 @@ void UserProfile::logout()
 void UserProfile::forgetUser()
 {
     notifications.forgetUser();
+    disconnect(this, &UserProfile::profileSaveEnded, this, &UserProfile::readMessages);
     static_cast<UserData&>(*this) = UserData();
     forgetWhatCommandsKeep();
 }

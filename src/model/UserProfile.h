@@ -74,6 +74,12 @@ public:
 signals:
     /// Nobody is signed in any more.
     void signedOut();
+    /// `profileDraft` is left if the save failed.
+    void profileSaveEnded();
+    /// A new e-mail address is saved, and the user has to sign in with it.
+    void signInRequired();
+    /// The application was taken, even if its screen has gone meanwhile.
+    void becameLocalFriend();
 
 private:
     friend class SignInChain;

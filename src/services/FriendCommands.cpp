@@ -97,6 +97,18 @@ CreateFriendCommand::CreateFriendCommand(const FriendApplication& data)
                    .headers = Headers::Empty})
 {}
 
+std::optional<Json> CreateFriendCommand::readReply(const QByteArray& /*text*/,
+                                                   const std::optional<Json>& parsed) const
+{
+    return parsed && (*parsed)["friend"]["id"].integer() > 0 ? parsed : std::nullopt;
+}
+
+void CreateFriendCommand::updateSession(const Json& reply)
+{
+    UserProfile::user().updateFriendProfile(reply["friend"]);
+    emit UserProfile::user().becameLocalFriend();
+}
+
 NewReviewCommand::NewReviewCommand(int score, const QString& comment, const QString& friend_id)
     : SOLKCommand({.url = api("reviews"),
                    .payload = {{"friend_id", friend_id},

@@ -59,10 +59,16 @@ struct FriendApplication
     QString discount_code;
 };
 
+/// Has failed unless the reply holds the new `friend`, which the session then takes over.
 class CreateFriendCommand : public SOLKCommand
 {
 public:
     explicit CreateFriendCommand(const FriendApplication& data);
+
+protected:
+    [[nodiscard]] std::optional<Json> readReply(const QByteArray& text,
+                                                const std::optional<Json>& parsed) const override;
+    void updateSession(const Json& reply) override;
 };
 
 class NewReviewCommand : public SOLKCommand

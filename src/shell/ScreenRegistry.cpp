@@ -18,6 +18,14 @@
 #include "screens/tips/NewTipsTrapsScreen.h"
 #include "screens/tips/TipTrapScreen.h"
 
+#include "screens/profile/AboutMeScreen.h"
+#include "screens/profile/AboutScreen.h"
+#include "screens/profile/BecomeFriendScreen.h"
+#include "screens/profile/ContactUsScreen.h"
+#include "screens/profile/MyFriendProfile.h"
+#include "screens/profile/MyProfileScreen.h"
+#include "screens/profile/SitesWeLikeScreen.h"
+
 #include "screens/signin/LoadingSolk.h"
 #include "screens/signin/LoginEmailScreen.h"
 #include "screens/signin/LoginScreen.h"
@@ -102,18 +110,18 @@ const QList<ScreenEntry>& screenRegistry()
         {Id::MESSAGES, make<MessagesScreen>, "Messaging/MessagesView", Back | SendData, {{"showCheckout", Id::CHECKOUT}}},
 
         // The user's profile
-        {Id::MY_PROFILE, nullptr, "Profile/MyProfileView", Back | SendData,
+        {Id::MY_PROFILE, make<MyProfileScreen>, "Profile/MyProfileView", Back | SendData,
          {{"showPaymentData", Id::PAYMENT}, {"goLogin", Id::LOGIN}, {"tt", Id::EDITTRIPTRAP},
           {"createTip", Id::CREATETRIPTRAP}, {"showAbout", Id::ABOUT}}},
 
         // Enrolment and the smaller pages
-        {Id::BECOME_FRIEND, nullptr, "Profile/BecomeFriendView", Back | SendData | LoginSuccess,
+        {Id::BECOME_FRIEND, make<BecomeFriendScreen>, "Profile/BecomeFriendView", Back | SendData | LoginSuccess,
          {{"next", Id::PAYMENT}, {"friend", Id::MYFRIENDPROFILE}, {"citiessearch", Id::CITIES_SEARCH}}},
-        {Id::ABOUTUS, nullptr, "Profile/AboutView", Back},
-        {Id::CONTACTUS, nullptr, "Profile/ContactUsView", Back, {{"become", Id::BECOME_FRIEND}}},
-        {Id::SITESWELIKE, nullptr, "Profile/SitesWeLikeView", Back},
-        {Id::ABOUT, nullptr, "Profile/AboutMeView", Back},
-        {Id::MYFRIENDPROFILE, nullptr, "Profile/MyFriendProfileView", Back},
+        {Id::ABOUTUS, make<AboutScreen>, "Profile/AboutView", Back},
+        {Id::CONTACTUS, make<ContactUsScreen>, "Profile/ContactUsView", Back, {{"become", Id::BECOME_FRIEND}}},
+        {Id::SITESWELIKE, make<SitesWeLikeScreen>, "Profile/SitesWeLikeView", Back},
+        {Id::ABOUT, make<AboutMeScreen>, "Profile/AboutMeView", Back},
+        {Id::MYFRIENDPROFILE, make<MyFriendProfile>, "Profile/MyFriendProfileView", Back},
 
         // Tips and traps
         {Id::TIPSTRAPS, make<MapAutoScreen>, "Tips/TipsTrapsView", Back | SendData,

@@ -185,7 +185,7 @@ protected:
 
 TEST_F(Commands, ArriveAsTheServerExpectsThem)
 {
-    backend.answer({}, R"({"user":{}})");
+    backend.answer({}, R"({"user":{},"friend":{"id":101,"city":{"id":4}}})");
     for (const Case& row : cases()) {
         SCOPED_TRACE(row.line);
         backend.clearRequests();
