@@ -45,6 +45,14 @@ StageWindow::StageWindow(QSize size) : _stage(contentItem(), size), _stretch(new
         Qt::QueuedConnection);
 }
 
+bool StageWindow::event(QEvent* event)
+{
+    // Buttons take no focus, so a form would be sent without the word that the keyboard is still composing.
+    if (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseButtonPress)
+        QGuiApplication::inputMethod()->commit();
+    return QQuickWindow::event(event);
+}
+
 void StageWindow::resizeEvent(QResizeEvent* event)
 {
     // The base class would give the content item the window's size, and lay every screen out twice.
