@@ -45,14 +45,14 @@ MapMarker* MapHelper::addMarkerAt(double x, double y, int category)
 
 void MapHelper::setCategory(MapMarker& marker, int category)
 {
-    const auto row = std::ranges::find(categoryList, category, &TipCategory::value);
-    marker.setName(row == categoryList.end() ? "Tip" : row->text);
+    const QString text = categoryOf(category).text;
+    marker.setName(text.isEmpty() ? "Tip" : text);
     marker.setPicture(markerPicture(category));
 }
 
 QUrl MapHelper::markerPicture(int category)
 {
-    return QString("qrc:/solk/markers/marker_%1.png").arg(markerFrameOf(category));
+    return QString("qrc:/solk/markers/marker_%1.png").arg(categoryOf(category).markerFrame);
 }
 
 void MapHelper::dispose()

@@ -30,9 +30,9 @@ inline const QList<TipCategory> categoryList = {
     {19, "Miscellaneous", 9},
 };
 
-/// The first frame for a category that the table doesn't know.
-[[nodiscard]] inline int markerFrameOf(int category)
+/// A value that the table doesn't know gets no text and the first frame.
+[[nodiscard]] inline TipCategory categoryOf(int value)
 {
-    const auto row = std::ranges::find(categoryList, category, &TipCategory::value);
-    return row == categoryList.end() ? 0 : row->markerFrame;
+    const auto row = std::ranges::find(categoryList, value, &TipCategory::value);
+    return row == categoryList.end() ? TipCategory{.value = value} : *row;
 }

@@ -35,8 +35,7 @@ QString TipTrapScreen::authorPicture() const
 
 QString TipTrapScreen::category() const
 {
-    const auto row = std::ranges::find(categoryList, _tip.category, &TipCategory::value);
-    return row == categoryList.end() ? QString() : row->compactText();
+    return categoryOf(_tip.category).compactText();
 }
 
 void TipTrapScreen::showAuthor()
