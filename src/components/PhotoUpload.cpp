@@ -77,6 +77,17 @@ void forgetCached(const QString& url)
 
 void pointUserAtPhoto(const QPointer<QObject>& owner, const std::function<void()>& updated)
 {
+    // The request carries the phone and the e-mail, and would put the old ones back over those being saved.
+    if (UserProfile& user = UserProfile::user(); user.isSavingProfile) {
+        auto* waiting = new QObject(&user);
+        QObject::connect(&user, &UserProfile::signedOut, waiting, [waiting] { delete waiting; });
+        QObject::connect(&user, &UserProfile::profileSaveEnded, waiting, [waiting, owner, updated] {
+            pointUserAtPhoto(owner, updated);
+            delete waiting;
+        });
+        return;
+    }
+
     UserUpdate update = UserUpdate::unchanged();
     update.pic = true;
     makeCommand<UpdateUserCommand>(update)

@@ -71,6 +71,7 @@ void UpdateFriend::updateSession(const Json& /*reply*/)
     user.facebook = _sent.link_facebook;
     user.instagram = _sent.link_instagram;
     user.linkedin = _sent.link_linkedin;
+    assignUnlessEmpty(user.name, _sent.first_name);
     assignUnlessEmpty(user.phone, _sent.phone);
     assignUnlessEmpty(user.about_me, _sent.about_me);
     assignUnlessEmpty(user.city.id, cityIdOf(_sent));
@@ -132,7 +133,8 @@ GetCityLocation::GetCityLocation(const QString& latitude, const QString& longitu
 
 QString GetCityLocation::address(const Json& reply)
 {
-    return reply["results"].at(0)["formatted_address"].text();
+    const Json result = reply["results"].at(0);
+    return result["address_components"].isList() ? result["formatted_address"].text() : QString();
 }
 
 QString GetCityLocation::locality(const Json& reply)

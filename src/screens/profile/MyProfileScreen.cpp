@@ -60,8 +60,7 @@ void MyProfileScreen::onFooterClick()
 
 void MyProfileScreen::choosePhoto()
 {
-    GetPictureOptionPopup::open(this, std::bind_front(&MyProfileScreen::onGetPhoto, this),
-                                PhotoUpload::PIC_SIZE);
+    GetPictureOptionPopup::open(this, std::bind_front(&MyProfileScreen::onGetPhoto, this));
 }
 
 void MyProfileScreen::onGetPhoto(const QImage& photo)

@@ -9,6 +9,8 @@
 
 namespace {
 
+const QString NO_NAMES = "None";
+
 QString ownCitySlug()
 {
     return UserProfile::user().city.raw["slug"].text();
@@ -38,8 +40,10 @@ ProfileEditor::ProfileEditor(QObject* parent) : QObject(parent)
 
     for (const CheckList* list : {&_languages, &_interests})
         connect(list, &CheckList::toggled, this, [this] { _changed = true; });
-    connect(&user, &UserProfile::profileSaveEnded, this, [this] { showSession(""); });
-    showSession("None");
+    // Once saved, a Local Friend's empty list shows as nothing at all.
+    connect(&user, &UserProfile::profileSaveEnded, this,
+            [this] { showSession(UserProfile::user().isLocalFriend() ? QString() : NO_NAMES); });
+    showSession(NO_NAMES);
 }
 
 bool ProfileEditor::hasChanges() const

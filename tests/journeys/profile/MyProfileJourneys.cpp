@@ -1,5 +1,6 @@
 #include "languages/Messages.h"
 #include "model/PhotoAddresses.h"
+#include "screens/base/BaseScreen.h"
 #include "support/Journey.h"
 #include "support/Pictures.h"
 
@@ -111,6 +112,7 @@ TEST_P(SavingMyProfile, ALocalFriendFindsEverythingAfterSigningInAgain)
     leaveTheEditor();
     EXPECT_EQ(count(USER_UPDATE), 1);
     EXPECT_EQ(count(FRIEND_UPDATE), 1);
+    EXPECT_EQ(user().name, "Zoë"); // The author's name on the own tips.
 
     for (const bool afterNewSignIn : {false, true}) {
         if (afterNewSignIn) {
@@ -244,6 +246,27 @@ TEST_F(MyProfile, APushedMessageSavesAndItsConversationDoesNotPutTheOldPhoneBack
     const Json saved = backend.call(demo::TRAVELLER.email, "GET", "users/1").json["user"];
     EXPECT_EQ(saved["phone"].text(), "+1 555 0199");
     EXPECT_EQ(count(USER_UPDATE), 2);
+    EXPECT_FALSE(App::spinner());
+}
+
+TEST_F(MyProfile, APhotoThatIsStoredDuringASaveDoesNotPutTheOldPhoneBack)
+{
+    editAs(demo::TRAVELLER, "PHONE", "+1 555 0199");
+    app->tap("Change photo");
+    app->tap("Select From Camera Roll");
+    backend.stall({USER_UPDATE.method, USER_UPDATE.path, 1});
+    App::screenAs<BaseScreen>().saveEdits();
+    app->settle();
+    fake::photoSource().pick(pictureFile(plainPicture({40, 30}, Qt::red)));
+    app->settle();
+    backend.release();
+    app->settle();
+
+    const QList<sandbox::Request> updates = backend.requests(USER_UPDATE.method, USER_UPDATE.path);
+    ASSERT_EQ(updates.size(), 2);
+    const Json photoUpdate = updates.last().json().toObject();
+    EXPECT_EQ(photoUpdate["user"]["remote_photo_url"].text(), Utils::getPhotoURL("1"));
+    EXPECT_EQ(photoUpdate["phone"].text(), "+1 555 0199");
     EXPECT_FALSE(App::spinner());
 }
 
