@@ -140,7 +140,7 @@ const QList<ScreenEntry>& screenRegistry()
 const ScreenEntry* findScreen(const QString& id)
 {
     const auto entry = std::ranges::find(screenRegistry(), id, &ScreenEntry::id);
-    return entry == screenRegistry().end() || !entry->create ? nullptr : &*entry;
+    return entry == screenRegistry().end() ? nullptr : &*entry;
 }
 
 bool needsSignIn(const QString& id)

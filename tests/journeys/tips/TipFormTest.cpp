@@ -67,10 +67,12 @@ TEST_F(TipForm, ALocalFriendPlacesATipWithAPhotoFindsItOnTheMapAndEditsIt)
     app->tapTo("Rooftop", "tiptrap");
     EXPECT_EQ(app->textOf("description"), "Go at sunset");
 
-    app->open("edittriptrap", created);
+    app->tapTo(demo::FRIEND.name, "myprofile");
+    app->tap("TIPS/TRAPS");
+    app->tapTo("Rooftop", "edittriptrap");
     EXPECT_TRUE(app->sees("Photography&Views"));
     app->type("Enter place name", "Rooftop bar");
-    app->tapTo("SAVE", "tiptrap");
+    app->tapTo("SAVE", "myprofile");
     EXPECT_TRUE(lastBody(UPDATE)["tip"].isNull());
 
     const TipTrapVO edited(storedTips().last());

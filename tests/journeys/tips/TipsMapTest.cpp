@@ -124,7 +124,7 @@ TEST_F(TipsMap, ACitysMapIsWhereItsCreateFormStarts)
     expectMapAt(demo::LATITUDE, demo::LONGITUDE);
 }
 
-TEST_F(TipView, AnOwnTipIsCompleteWithoutARequest)
+TEST_F(TipView, AnOwnTipIsCompleteWithoutARequestAndLeadsToTheOwnProfile)
 {
     const TipTrapVO tip(storedTips().first().with("image", {}).with("tip_category_id", QJsonValue(13)));
     app->signInAs(demo::FRIEND);
@@ -135,6 +135,7 @@ TEST_F(TipView, AnOwnTipIsCompleteWithoutARequest)
     EXPECT_EQ(app->textOf("Enter place name"), tip.name);
     EXPECT_EQ(app->textOf("Address"), tip.address);
     EXPECT_FALSE(app->has("Photo"));
+    app->tapTo(demo::FRIEND.name, "myprofile");
 }
 
 TEST_F(TipView, WithoutItsAuthorOnlyTheTitleAndTheMapShow)
