@@ -10,7 +10,7 @@ using namespace paying;
 using testing::IsSupersetOf;
 
 const sandbox::Match PAY{"POST", "/payments$"};
-const QString REFUSAL = "Ups! We can't process your payment. Please, check the fields and try again.";
+const QString PAYMENT_REFUSAL = "Ups! We can't process your payment. Please, check the fields and try again.";
 const QString BOOKING_PAID =
     "The booking has been paid successfully and it will be processed once your Local Friend confirms it";
 const QString FEE_PAID = "Your payment has been processed.";
@@ -90,7 +90,7 @@ TEST_F(Payment, ADeclinedCardChangesNothingAndAnotherPaysTheRegistrationFee)
     EXPECT_THAT(app->texts(), IsSupersetOf({"REGISTER PAYMENT", "PAY FRIEND REGISTER ", "US$ 100"}));
     fillInCard(*app, demo::DECLINED_CARD);
     app->tap("PAY");
-    EXPECT_EQ(app->takeAlert(), REFUSAL);
+    EXPECT_EQ(app->takeAlert(), PAYMENT_REFUSAL);
     EXPECT_EQ(user().friend_state, "pending");
 
     app->type("Card number*", GOOD_CARD);
@@ -109,7 +109,7 @@ TEST_F(Payment, WithNothingToPayForNothingIsSent)
         EXPECT_EQ(app->sees("PAYMENT"), data.index() != 0);
         fillInCard(*app);
         app->tap("PAY");
-        EXPECT_EQ(app->takeAlert(), REFUSAL);
+        EXPECT_EQ(app->takeAlert(), PAYMENT_REFUSAL);
         app->tapTo("PayPal", "paypal");
         app->arriveAt("payment");
         EXPECT_EQ(app->takeAlert(), Messages::ConnectionError);
