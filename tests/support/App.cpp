@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-App::App(TestBackend& backend, PlatformParts parts)
+App::App(const TestBackend* backend, PlatformParts parts)
     : RunningApp{{std::move(parts), QDir(SOLK_BINARY_DIR "/bin/assets")}},
       UiDriver(preloader.window(), fake::clock()), _backend(backend)
 {
@@ -15,9 +15,9 @@ void App::settle()
 {
     // Laying a view out may start a request, and a reply may change the layout.
     do {
-        _backend.settle();
+        awaitQuietApp(_backend);
         UiDriver::settle();
-    } while (!_backend.isQuiet() && !testing::Test::HasFailure());
+    } while (!isAppQuiet(_backend) && !testing::Test::HasFailure());
 }
 
 void App::arriveAt(const QString& id)

@@ -17,7 +17,7 @@ struct RunningApp
 class App : private RunningApp, public UiDriver
 {
 public:
-    App(TestBackend& backend, PlatformParts parts);
+    App(const TestBackend& backend, PlatformParts parts) : App(&backend, std::move(parts)) {}
 
     /// Also waits for every request that the sandbox doesn't hold back.
     void settle() override;
@@ -61,6 +61,10 @@ public:
     /// Delivers the push notification of a new message in that conversation.
     void pushMessage(const demo::Account& traveller, const demo::Account& localFriend);
 
+protected:
+    /// `backend` is null for a sandbox in another process.
+    App(const TestBackend* backend, PlatformParts parts);
+
 private:
-    TestBackend& _backend;
+    const TestBackend* _backend;
 };

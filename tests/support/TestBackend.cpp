@@ -27,22 +27,27 @@ Settings TestBackend::settings() const
     return std::get<Settings>(Settings::read(settingsPath()));
 }
 
-bool TestBackend::isQuiet() const
+void TestBackend::settle()
 {
-    const int stalled = stalledCount();
+    awaitQuietApp(this);
+}
+
+bool isAppQuiet(const TestBackend* backend)
+{
+    const int stalled = backend ? backend->stalledCount() : 0;
     const bool requestsEnded =
         Platform::network().pendingCount() == stalled || stalled >= CONNECTIONS_PER_HOST;
     return requestsEnded && !Platform::background().isBusy();
 }
 
-void TestBackend::settle()
+void awaitQuietApp(const TestBackend* backend)
 {
     // What ends may queue something that starts the next request.
     do {
-        if (!waitUntil([this] { return isQuiet(); })) {
+        if (!waitUntil([backend] { return isAppQuiet(backend); })) {
             ADD_FAILURE() << Platform::network().pendingCount() << " requests never ended";
             return;
         }
         flushEvents();
-    } while (!isQuiet());
+    } while (!isAppQuiet(backend));
 }

@@ -15,8 +15,12 @@ public:
 
     [[nodiscard]] Settings settings() const;
 
-    /// The running app's requests and background work have ended, stalled ones apart.
-    [[nodiscard]] bool isQuiet() const;
-    /// Handles events until that is so.
+    /// Handles events until the app is quiet.
     void settle();
 };
+
+/// The running app's requests and background work have ended, apart from the requests that `backend` stalls.
+/// It is null for a sandbox in another process.
+[[nodiscard]] bool isAppQuiet(const TestBackend* backend);
+/// Handles events until that is so.
+void awaitQuietApp(const TestBackend* backend);
