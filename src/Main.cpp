@@ -117,7 +117,7 @@ void Main::showScreen(const QString& id)
         return;
 
     if (_screen)
-        _screen->onLeave();
+        _screen->leave();
     NativeDialogs::getIntance().hideDatePicker();
     if (isTurnedAway) {
         _navigator->clearHistory();

@@ -21,9 +21,21 @@ public:
 
     /// Another screen is taking over, by whatever road. This one lives on until the slide has ended, but its
     /// events lead nowhere any more.
-    virtual void onLeave() {}
+    void leave()
+    {
+        _visit.reset();
+        onLeave();
+    }
 
     Q_INVOKABLE virtual void goBack() { dispatchEvent(BACK); }
+
+protected:
+    virtual void onLeave() {}
+    /// The owner of callbacks that must not come once the screen has been left; null from then on.
+    [[nodiscard]] QObject* visit() const { return _visit.get(); }
+
+private:
+    std::unique_ptr<QObject> _visit = std::make_unique<QObject>();
 };
 
 /// A screen that takes data from the shell.

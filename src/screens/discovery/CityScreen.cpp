@@ -37,11 +37,11 @@ void CityScreen::setData(const ScreenData& data)
     if (_city.id.isEmpty()) {
         showContent({});
     } else if (!manager().holds(_city)) {
-        manager().loadCity(_city, _visit.get(), show);
+        manager().loadCity(_city, visit(), show);
     } else if (manager().isAwaitingFirstPage()) {
-        manager().setOnLoadPageCallback(_visit.get(), show);
+        manager().setOnLoadPageCallback(visit(), show);
     } else {
-        Platform::clock().after(RETURN_DELAY, _visit.get(), [this] {
+        Platform::clock().after(RETURN_DELAY, visit(), [this] {
             manager().cityScreenUsersGet = 0;
             showContent(manager().getPendingScreenFriends());
         });
@@ -50,7 +50,6 @@ void CityScreen::setData(const ScreenData& data)
 
 void CityScreen::onLeave()
 {
-    _visit.reset();
     _feed.stop();
 }
 
@@ -72,7 +71,7 @@ void CityScreen::onScrollEnd(qreal columnHeight, qreal position, qreal maxPositi
 {
     // On a tall screen the content ends while more than LOAD_MORE_DISTANCE of the column is in view.
     const bool isAtEnd = position >= maxPosition - END_TOLERANCE;
-    if (_visit && hasList() && (isAtEnd || columnHeight - position < LOAD_MORE_DISTANCE))
+    if (visit() && hasList() && (isAtEnd || columnHeight - position < LOAD_MORE_DISTANCE))
         _feed.takeNextSlice();
 }
 

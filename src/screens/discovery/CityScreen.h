@@ -64,6 +64,4 @@ private:
     TravelDate _dateFrom{&BrowsingState::dateFrom, this};
     TravelDate _dateUp{&BrowsingState::dateUp, this};
     FriendFeed _feed{this};
-    /// Owns the wait for the first slice, and goes when the screen is left.
-    std::unique_ptr<QObject> _visit = std::make_unique<QObject>();
 };

@@ -6,13 +6,11 @@
 
 void LoadingSolk::initialize()
 {
-    RememberedSignIn::readPassword(this, [this](const QString& password) { signIn(password); });
+    RememberedSignIn::readPassword(visit(), [this](const QString& password) { signIn(password); });
 }
 
 void LoadingSolk::signIn(const QString& password)
 {
-    if (_hasBeenLeft)
-        return;
     const QString email = RememberedSignIn::email();
     if (email.isEmpty() || password.isEmpty()) {
         giveUp();

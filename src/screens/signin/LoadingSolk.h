@@ -11,11 +11,8 @@ class LoadingSolk : public BaseScreen
 
 public:
     void initialize() override;
-    void onLeave() override { _hasBeenLeft = true; }
 
 private:
     void signIn(const QString& password);
     void giveUp();
-
-    bool _hasBeenLeft = false;
 };

@@ -25,7 +25,8 @@ void LoginEmailScreen::initialize()
         return;
     _rememberMe->setChecked(true);
     _email->setText(RememberedSignIn::email());
-    RememberedSignIn::readPassword(this, [this](const QString& password) { onRememberedPassword(password); });
+    RememberedSignIn::readPassword(visit(),
+                                   [this](const QString& password) { onRememberedPassword(password); });
 }
 
 void LoginEmailScreen::submit()

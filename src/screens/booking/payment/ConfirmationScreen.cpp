@@ -17,7 +17,7 @@ void ConfirmationScreen::setData(const ScreenData& data)
 void ConfirmationScreen::proceed()
 {
     // While it slides in it doesn't know the way yet; while it slides out the flag would hit a later screen.
-    if (_message.isEmpty() || _hasLeft)
+    if (_message.isEmpty() || !visit())
         return;
     UserProfile::user().ScreenBack = "1";
     dispatchEvent(_isRegistrationFee ? NEXT : "upcomingVisitors");

@@ -14,7 +14,6 @@ public:
     /// It has no header.
     void initialize() override {}
     void setData(const ScreenData& data) override;
-    void onLeave() override { _hasLeft = true; }
 
     Q_INVOKABLE void proceed();
 
@@ -24,5 +23,4 @@ signals:
 private:
     QString _message;
     bool _isRegistrationFee = false;
-    bool _hasLeft = false;
 };
