@@ -47,6 +47,7 @@ Main::Main(StageWindow& window, Views& views) : _views(views)
     connect(&user, &UserProfile::signedOut, &_menu, &SideMenu::followUser);
     connect(&user, &UserProfile::becameLocalFriend, this, &Main::onLoginSuccess);
     connect(&user, &UserProfile::signInRequired, this, [this] { gotoScreen(LOGIN); });
+    connect(&user, &UserProfile::signedOut, this, [this] { _nextScreenData = {}; });
     connect(&user.notifications, &PushNotifications::conversationReady, this, &Main::openConversation);
 
     showScreen(LOGIN);

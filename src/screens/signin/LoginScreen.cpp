@@ -23,7 +23,23 @@ void alertSocialFailure(const ServiceFailure& failure)
 
 void LoginScreen::initialize()
 {
+    // No road leads back to the city, and its paging would silence the spinners that shield the forms.
+    UserProfile::user().cityManager.clearAll();
+    NativeDialogs::setBlockSpinner(false);
+
     Platform::clock().after(WAIT, this, [this] { onWaited(); });
+}
+
+void LoginScreen::onLeave()
+{
+    // The buttons can be tapped between the spinners of a Facebook sign-in, which nobody would then finish.
+    FacebookService::dispatcher().disconnect(this);
+    UserProfile& user = UserProfile::user();
+    if (!user.isSigningIn())
+        return;
+    const std::optional<Json> nextBooking = user.nextBooking;
+    user.signOut();
+    user.nextBooking = nextBooking;
 }
 
 QString LoginScreen::release()

@@ -14,6 +14,7 @@ class LoginScreen : public Screen
 
 public:
     void initialize() override;
+    void onLeave() override;
 
     [[nodiscard]] static QString release();
     [[nodiscard]] static QString termsHtml();

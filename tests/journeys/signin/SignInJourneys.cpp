@@ -186,6 +186,42 @@ TEST_F(SigningIn, ThroughFacebook)
     EXPECT_EQ(menuRows(), travellerMenu);
 }
 
+TEST_F(SigningIn, SkippingAFacebookSignInHalfWayLeavesAVisitor)
+{
+    for (const sandbox::Match& slow :
+         {sandbox::Match{"POST", "/social/authenticate"}, sandbox::Match{"GET", "/conversations"}}) {
+        restart([](PlatformParts& parts) {
+            parts.socialLogin = std::make_unique<SandboxSocialLogin>(parts.settings.sandboxUrl);
+        });
+        app->awaitStartScreen();
+        backend.stall(slow);
+        app->tap("Sign in with Facebook");
+        app->tap("Skip");
+        backend.clearFaults();
+        backend.release();
+        app->settle();
+        app->arriveAt("discover");
+        EXPECT_FALSE(user().isSignedIn());
+        EXPECT_EQ(SOLKCommand::TOKEN, "");
+    }
+}
+
+TEST_F(SigningIn, ACityThatIsStillLoadingDoesNotLetTheSignUpBeSentTwice)
+{
+    app->skipSignIn();
+    backend.stall({"GET", "/friends$"});
+    app->open("city", user().tempCity.first());
+    ASSERT_EQ(backend.stalledCount(), 1);
+    app->chooseInMenu("LOGIN", "login");
+
+    fillInSignUp("zoe@example.com");
+    backend.stall({"POST", "/registrations/create"});
+    app->tap("SIGN ME UP!");
+    EXPECT_EQ(app->spinner(), Messages::Register);
+    app->key(Qt::Key_Return);
+    EXPECT_EQ(backend.requests("POST", "/registrations/create").size(), 1);
+}
+
 TEST_F(SigningIn, ANotificationThatLeadsNowhereDoesNotHoldItUp)
 {
     backend.stall({"GET", "/conversations"});
