@@ -96,7 +96,10 @@ std::optional<Json> ResetPassword::readReply(const QByteArray& /*text*/,
 }
 
 GetUserCommand::GetUserCommand(const QString& id)
-    : SOLKCommand({.method = "GET", .url = api("users/{}", {orOwnId(id)}), .payload = {{"id", orOwnId(id)}}})
+    : SOLKCommand({.method = "GET",
+                   .url = api("users/{}", {orOwnId(id)}),
+                   .payload = {{"id", orOwnId(id)}},
+                   .isPersonal = id.isEmpty()})
 {}
 
 UserUpdate UserUpdate::unchanged()

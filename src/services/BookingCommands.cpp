@@ -51,7 +51,8 @@ GetBookingCommand::GetBookingCommand(bool isUser, const QString& id)
     : SOLKCommand({.method = "GET",
                    .url = api(isUser ? "users/{}/bookings" : "friends/{}/bookings", {id}),
                    .payload = {{"nocache", Platform::random().fraction()}},
-                   .spinner = Messages::GetBooking})
+                   .spinner = Messages::GetBooking,
+                   .isPersonal = true})
 {}
 
 PaymentService::PaymentService(const CreditCard& card)

@@ -17,7 +17,8 @@ GetMessagesBoard::GetMessagesBoard(Spinner spinner)
     : SOLKCommand({.method = "GET",
                    .url = api("conversations"),
                    .payload = ownIds(),
-                   .spinner = spinner == Spinner::Shown ? std::optional<QString>("") : std::nullopt})
+                   .spinner = spinner == Spinner::Shown ? std::optional<QString>("") : std::nullopt,
+                   .isPersonal = true})
 {}
 
 GetMessageCommand::GetMessageCommand(const QString& user_id, const QString& friend_id)

@@ -25,7 +25,8 @@ bool isOurs(const QUrl& url)
 
 SOLKCommand::SOLKCommand(const Operation& operation)
     : ServiceCommand(requestFor(operation)), _spinner(operation.spinner),
-      _successToast(operation.successToast), _failureToast(operation.failureToast)
+      _successToast(operation.successToast), _failureToast(operation.failureToast),
+      _isPersonal(operation.isPersonal)
 {}
 
 ServiceCommand::Request SOLKCommand::requestFor(const Operation& operation)
@@ -66,6 +67,8 @@ void SOLKCommand::onLoaderComplete(const Json& reply)
     endFeedback(_successToast);
     if (_sentWithToken == TOKEN)
         updateSession(reply);
+    else if (_isPersonal)
+        return;
     ServiceCommand::onLoaderComplete(reply);
 }
 

@@ -34,6 +34,9 @@ protected:
         std::optional<QString> spinner;
         QString successToast;
         QString failureToast;
+        /// The reply holds the user's own records. Once they have signed out it reaches nobody, not even a
+        /// screen that is still sliding out.
+        bool isPersonal = false;
     };
 
     explicit SOLKCommand(const Operation& operation);
@@ -56,6 +59,7 @@ private:
     std::optional<QString> _spinner;
     QString _successToast;
     QString _failureToast;
+    bool _isPersonal;
     QString _sentWithToken = TOKEN;
 };
 

@@ -7,12 +7,15 @@
 
 void RecoverPasswordScreen::submit()
 {
-    if (!Utils::checkField(*_email, Messages::InvalidEmail, 0, "email"))
+    if (_isSent || !Utils::checkField(*_email, Messages::InvalidEmail, 0, "email"))
         return;
+    _isSent = true;
     makeCommand<ResetPassword>(_email->text())
         .onComplete(this, [this](const Json&) { goBack(); })
-        .onError(
-            this,
-            [](const ServiceFailure&) { NativeDialogs::getIntance().showAlert(Messages::ConnectionError); })
+        .onError(this,
+                 [this](const ServiceFailure&) {
+                     _isSent = false;
+                     NativeDialogs::getIntance().showAlert(Messages::ConnectionError);
+                 })
         .load();
 }

@@ -16,4 +16,5 @@ public:
 
 private:
     TextField* _email = new TextField(this);
+    bool _isSent = false;
 };

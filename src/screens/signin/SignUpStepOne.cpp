@@ -8,23 +8,27 @@
 
 void SignUpStepOne::submit()
 {
-    if (UserProfile::user().isSigningIn() || !checkForm())
+    if (_isRegistering || UserProfile::user().isSigningIn() || !checkForm())
         return;
     const Registration account{.email = _email->text(),
                                .password = _password->text(),
                                .first_name = _firstName->text(),
                                .last_name = _lastName->text()};
+    // Only the sign-in has failed: registering again would be refused, as the address is taken now.
+    if (_registrations.contains(account.email))
+        return signIn(account.email, account.password, _registrations[account.email]);
+
+    _isRegistering = true;
     makeCommand<RegisterCommand>(account)
         .onComplete(this,
                     [this, account](const Json& registration) {
-                        const auto onComplete = [this, registration](const Json&) {
-                            onSignedIn(registration);
-                        };
-                        UserProfile::user().login(account.email, account.password,
-                                                  {.owner = this, .onComplete = onComplete});
+                        _isRegistering = false;
+                        _registrations.insert(account.email, registration);
+                        signIn(account.email, account.password, registration);
                     })
         .onError(this,
-                 [](const ServiceFailure& failure) {
+                 [this](const ServiceFailure& failure) {
+                     _isRegistering = false;
                      if (failure.body.contains(u"email"))
                          NativeDialogs::getIntance().showAlert("Email is invalid or already taken.");
                  })
@@ -38,6 +42,12 @@ bool SignUpStepOne::checkForm() const
            Utils::checkField(*_email, "Email could not be empty") &&
            Utils::checkField(*_password, "Password could not be empty or must contain at least 6 characters",
                              MIN_PASSWORD_LENGTH);
+}
+
+void SignUpStepOne::signIn(const QString& email, const QString& password, const Json& registration)
+{
+    const auto onComplete = [this, registration](const Json&) { onSignedIn(registration); };
+    UserProfile::user().login(email, password, {.owner = this, .onComplete = onComplete});
 }
 
 void SignUpStepOne::onSignedIn(const Json& registration)

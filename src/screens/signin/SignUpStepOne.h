@@ -19,10 +19,14 @@ public:
 
 private:
     [[nodiscard]] bool checkForm() const;
+    void signIn(const QString& email, const QString& password, const Json& registration);
     void onSignedIn(const Json& registration);
 
     TextField* _firstName = new TextField(this);
     TextField* _lastName = new TextField(this);
     TextField* _email = new TextField(this);
     TextField* _password = new TextField(this);
+    bool _isRegistering = false;
+    /// The server's replies for the accounts made here, by address.
+    QHash<QString, Json> _registrations;
 };

@@ -274,7 +274,10 @@ TEST_F(SigningIn, SigningUpChecksItsFieldsAndMaySkipThePhoto)
     app->tap("SIGN ME UP!");
     EXPECT_EQ(app->takeAlert(), "Surname could not be empty");
 
+    // The account is made and its sign-in fails; the second try must not make it again.
     app->type("Last name", "Cruz");
+    backend.fail({"POST", "/sessions/create$", 1});
+    app->tap("SIGN ME UP!");
     app->tapTo("SIGN ME UP!", "signuptwo");
     app->tapTo("SIGN UP!", "discover");
     EXPECT_EQ(user().username, "Zoë Cruz");
