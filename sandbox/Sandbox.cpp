@@ -61,6 +61,11 @@ QString Sandbox::socialToken()
     return _backend->credentials.issueSocialToken();
 }
 
+void Sandbox::rehearse(const std::function<void()>& work)
+{
+    _backend->db.rehearse(work);
+}
+
 QList<Request> Sandbox::requests() const
 {
     return _server->requests();

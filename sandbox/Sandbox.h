@@ -47,6 +47,9 @@ public:
     /// A new access token of the social login.
     [[nodiscard]] QString socialToken();
 
+    /// Runs `work` and then puts every record back as it was.
+    void rehearse(const std::function<void()>& work);
+
     // What has arrived over HTTP, oldest first. Kept only with `Options::recordRequests`.
 
     [[nodiscard]] QList<Request> requests() const;

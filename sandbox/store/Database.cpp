@@ -3,6 +3,7 @@
 #include "sandbox/Http.h"
 #include "sandbox/store/Files.h"
 
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -70,14 +71,29 @@ QList<Row> Database::rows(const QString& sql, Values values)
 
 void Database::transaction(const std::function<void()>& work)
 {
-    run("BEGIN");
+    run("SAVEPOINT work");
     try {
         work();
-        run("COMMIT");
+        run("RELEASE work");
     } catch (const Refusal&) {
-        QSqlDatabase::database(_connection).rollback();
+        undo();
         throw;
     }
+}
+
+void Database::rehearse(const std::function<void()>& work)
+{
+    run("SAVEPOINT work");
+    const QScopeGuard undoAtEnd([this] { undo(); });
+    work();
+}
+
+void Database::undo()
+{
+    // Unchecked: after some errors SQLite has rolled back already.
+    QSqlQuery query(QSqlDatabase::database(_connection));
+    query.exec("ROLLBACK TO work");
+    query.exec("RELEASE work");
 }
 
 QSqlQuery& Database::execute(const QString& sql, Values values)

@@ -51,8 +51,11 @@ public:
 
     /// Keeps all that `work` changes, or nothing when it throws.
     void transaction(const std::function<void()>& work);
+    /// Undoes all of `work` afterwards, its transactions included.
+    void rehearse(const std::function<void()>& work);
 
 private:
+    void undo();
     QSqlQuery& execute(const QString& sql, Values values);
 
     QString _connection;

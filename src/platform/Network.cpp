@@ -46,13 +46,13 @@ QNetworkReply* Network::send(QNetworkRequest request, const QByteArray& verb, co
 
     QNetworkReply* reply = nullptr;
     if (verb == "GET") {
-        reply = _manager.get(request);
+        reply = _manager->get(request);
     } else if (verb == "POST") {
         auto* once = new OneWayBody(body);
-        reply = _manager.post(request, once);
+        reply = _manager->post(request, once);
         once->setParent(reply);
     } else {
-        reply = _manager.sendCustomRequest(request, verb, body);
+        reply = _manager->sendCustomRequest(request, verb, body);
     }
 
     const auto idle = std::make_shared<Timer>(idleTimeout, [reply] { reply->abort(); });

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 
 #include <chrono>
+#include <memory>
 
 class Network : public QObject
 {
@@ -19,9 +20,12 @@ public:
 
     [[nodiscard]] int pendingCount() const { return _pending; }
 
+    /// Replaces the transport. No request may be under way.
+    void sendThrough(std::unique_ptr<QNetworkAccessManager> manager) { _manager = std::move(manager); }
+
 private:
     int _pending = 0;
-    QNetworkAccessManager _manager;
+    std::unique_ptr<QNetworkAccessManager> _manager = std::make_unique<QNetworkAccessManager>();
 };
 
 [[nodiscard]] bool isWebAddress(const QUrl& url);

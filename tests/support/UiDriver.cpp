@@ -28,6 +28,14 @@ Target asInput(const Target& target)
     return target.withRole(QAccessible::EditableText);
 }
 
+void emptyImages(QQuickItem& item)
+{
+    if (item.inherits("QQuickImage"))
+        item.setProperty("source", QUrl());
+    for (QQuickItem* child : item.childItems())
+        emptyImages(*child);
+}
+
 } // namespace
 
 Target Target::containing(const QString& part)
@@ -67,7 +75,8 @@ UiDriver::~UiDriver()
 
     // The software renderer frees the textures of unused images at the end of a frame, and leaks those that
     // it still holds when the window goes.
-    flushEvents();
+    emptyImages(*_window.contentItem());
+    layOut();
     _window.releaseResources();
     _window.update();
     layOut();
