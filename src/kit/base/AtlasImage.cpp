@@ -6,6 +6,8 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 
+#include <future>
+
 /// A window's one texture of the atlas. It goes with the graphics context and is made again when next drawn.
 class AtlasTexture : public QObject
 {
@@ -22,8 +24,10 @@ public:
     /// For the render thread.
     QSGTexture* get()
     {
-        if (!_texture)
-            _texture.reset(_window->createTextureFromImage(Atlas::decodeImage()));
+        if (!_texture) {
+            const QImage image = _firstImage.valid() ? _firstImage.get() : Atlas::decodeImage();
+            _texture.reset(_window->createTextureFromImage(image));
+        }
         return _texture.get();
     }
 
@@ -36,6 +40,8 @@ private:
     }
 
     QQuickWindow* _window;
+    /// Decoded while the first views are built. A future, since the first frame has to wait for it.
+    std::future<QImage> _firstImage = std::async(std::launch::async, &Atlas::decodeImage);
     std::unique_ptr<QSGTexture> _texture;
 };
 
