@@ -154,21 +154,24 @@ QJsonObject stalls(PaintedApp& app, const Json& input)
 QJsonObject visits(PaintedApp& app, const Json& input)
 {
     const QStringList ids = tour();
-    qsizetype next = 0;
-    // Each count ends on the same screen, so that the same things are alive.
-    const auto memoryAfter = [&](int count) {
-        for (int visit = 1; visit <= count; ++visit) {
-            const QString id = visit == count ? Main::CONTACTUS : ids.at(next++ % ids.size());
+    qsizetype visited = 0;
+    // The mean over the last round of the screens: a single reading depends on what has just been freed.
+    const auto memoryAfter = [&](qsizetype count) {
+        double sum = 0;
+        for (; visited < count; ++visited) {
+            const QString& id = ids.at(visited % ids.size());
             signInFor(app, id);
             enter(id, dataFor(id, input));
             app.advance(ScreenNavigator::SLIDE_DURATION);
             fake::clock().advance(VISIT);
             app.settle();
+            if (count - visited <= ids.size())
+                sum += memory(RESIDENT);
         }
-        return memory(RESIDENT);
+        return sum / double(ids.size());
     };
     const double early = memoryAfter(200);
-    return {{"baseline", early}, {"value", memoryAfter(800)}};
+    return {{"baseline", early}, {"value", memoryAfter(1000)}};
 }
 
 QJsonObject idle(PaintedApp& app, const Json& /*input*/)
