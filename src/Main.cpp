@@ -44,10 +44,13 @@ Main::Main(StageWindow& window, Views& views) : _views(views)
     connect(&window, &StageWindow::backPressed, this, &Main::keyPressed);
     connect(_navigator, &ScreenNavigator::transitionComplete, this, &Main::onTransitionComplete);
     connect(&_menu, &SideMenu::chosen, this, [this](const QString& screen) { gotoScreen(screen); });
-    connect(&user, &UserProfile::signedOut, &_menu, &SideMenu::followUser);
+    connect(&user, &UserProfile::signedOut, this, [this] {
+        _menu.followUser();
+        _navigator->clearHistory();
+        _nextScreenData = {};
+    });
     connect(&user, &UserProfile::becameLocalFriend, this, &Main::onLoginSuccess);
     connect(&user, &UserProfile::signInRequired, this, [this] { gotoScreen(LOGIN); });
-    connect(&user, &UserProfile::signedOut, this, [this] { _nextScreenData = {}; });
     connect(&user.notifications, &PushNotifications::conversationReady, this, &Main::openConversation);
 
     showScreen(LOGIN);
@@ -125,7 +128,6 @@ void Main::showScreen(const QString& id)
         _navigator->skipNextAnimation();
     } else if (id == LOGIN && user.isSignedIn()) {
         user.signOut();
-        _navigator->clearHistory();
     }
     if (!entry->marker.isEmpty())
         user.screenCurrent = entry->marker;

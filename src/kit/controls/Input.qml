@@ -66,6 +66,8 @@ FocusScope {
             visible: control.text === "" && !control._composing
             look: Theme.look(Look.TextRenderer)
             text: control.prompt
+            // A hint must not pass for something typed.
+            opacity: 0.65
             fontSizeMode: Text.Fit
             wrapMode: control.multiline ? Text.Wrap : Text.NoWrap
             horizontalAlignment: Text.AlignLeft

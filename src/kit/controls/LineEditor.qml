@@ -19,6 +19,8 @@ TextInput {
     focus: true
     activeFocusOnTab: !readOnly
 
+    onActiveFocusChanged: if (!activeFocus) ensureVisible(0)
+
     Tappable {
         anchors.fill: parent
         visible: !editor.activeFocus
