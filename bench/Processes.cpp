@@ -3,6 +3,7 @@
 #include "bench/Meters.h"
 
 #include <QEventLoop>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTimer>
 

@@ -123,7 +123,10 @@ function(solk_module target)
     add_library(${target} STATIC)
     # The views only bind, so compiling them to C++ would cost build time and gain nothing.
     set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    qt_add_qml_module(${target} URI ${ARG_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml
+    if(NOT SOLK_COMPILE_QML)
+        set(uncompiled NO_CACHEGEN)
+    endif()
+    qt_add_qml_module(${target} URI ${ARG_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml ${uncompiled}
                       IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY} DEPENDENCIES QtQuick ${ARG_DEPENDENCIES}
                       SOURCES ${sources} QML_FILES ${views})
     _solk_own_folders(${target} "${ARG_FOLDERS}")

@@ -5,6 +5,8 @@
 #include "model/city/CityCatalogue.h"
 #include "support/Headless.h"
 
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 #include <iostream>

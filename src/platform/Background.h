@@ -1,10 +1,12 @@
 // Runs heavy work (decoding, scaling, blurring, encoding) off the UI thread.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 
 class Background : public QObject

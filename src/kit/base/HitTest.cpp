@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 
+#include <ranges>
+
 namespace {
 
 bool takesTouches(const QQuickItem& item)
@@ -19,8 +21,8 @@ QQuickItem* search(QQuickItem& item, QPointF scenePoint, DisabledControls disabl
 
     QList<QQuickItem*> children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (QQuickItem* hit = search(**child, scenePoint, disabled))
+    for (QQuickItem* child : std::views::reverse(children)) {
+        if (QQuickItem* hit = search(*child, scenePoint, disabled))
             return hit;
     }
     return takesTouches(item) && boundsHold(item, scenePoint) ? &item : nullptr;
