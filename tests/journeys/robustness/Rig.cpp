@@ -10,6 +10,20 @@
 
 namespace {
 
+/// Stamps touches with the virtual time, since Qt tells taps from drags by their stamps too.
+class TouchStamper : public QObject
+{
+public:
+    explicit TouchStamper(QWindow& window) : QObject(&window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->isPointerEvent())
+            static_cast<QPointerEvent*>(event)->setTimestamp(quint64(fake::clock().elapsed().count()) + 1);
+        return false;
+    }
+};
+
 Wire& installWire(TestBackend& backend, quint32 seed)
 {
     auto wire = std::make_unique<Wire>(backend, seed);
@@ -34,7 +48,9 @@ quint32 chosenSeed()
 
 WiredApp::WiredApp(TestBackend& backend, PlatformParts parts, quint32 seed)
     : App(backend, std::move(parts)), wire(installWire(backend, seed))
-{}
+{
+    new TouchStamper(window());
+}
 
 void WiredApp::settle()
 {
@@ -62,7 +78,7 @@ Rig::Rig(quint32 seed)
     : _start({2031, 3, 12}, {10, 0}), backend([this] { return (_clock ? _clock->now() : _start).toUTC(); }),
       app(backend, parts(seed), seed)
 {
-    // Qt measures these two in real time. Now only their places tell whether two taps are a double tap.
+    // Qt runs real timers for these two. Now only their places tell whether two taps are a double tap.
     constexpr int NEVER_MS = 3'600'000;
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(NEVER_MS);
     QGuiApplication::styleHints()->setMousePressAndHoldInterval(NEVER_MS);

@@ -266,7 +266,6 @@ void Walker::tapAnywhere()
 
 void Walker::drag()
 {
-    // Long and straight: whether a slow start counts as a drag, Qt decides by the real time.
     const QPointF ways[] = {{0, -400}, {0, -200}, {0, 300}, {300, 0}, {-300, 0}};
     const QPointF way = oneOf(ways, _dice);
     const QPointF from = way.x() > 0 && chance(0.5) ? QPointF(2, anywhere().y()) : anywhere();
