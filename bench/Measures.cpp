@@ -8,7 +8,7 @@
 namespace bench {
 namespace {
 
-constexpr int LAUNCHES = 25;
+constexpr int LAUNCHES = 50;
 constexpr int REPETITIONS = 5;
 
 struct Launches

@@ -131,13 +131,15 @@ QJsonObject paging(PaintedApp& app, const Json& /*input*/)
     };
 
     app.awaitStartScreen();
-    Samples few;
-    Samples many;
-    for (int round = 0; round < 2 * ROUNDS; ++round) {
-        few << costOf(FEW_FRIENDS);
-        many << costOf(MANY_FRIENDS);
+    // The machine's speed drifts, so each sample is held against its neighbour, and the median pair counts.
+    constexpr int PAIRS = 21;
+    QMap<double, QJsonObject> byRatio;
+    for (int pair = 0; pair < PAIRS; ++pair) {
+        const double few = costOf(FEW_FRIENDS);
+        const double many = costOf(MANY_FRIENDS);
+        byRatio[many / few] = {{"value", many}, {"baseline", few}};
     }
-    return {{"value", median(many)}, {"baseline", median(few)}};
+    return byRatio[median(byRatio.keys())];
 }
 
 QJsonObject chat(PaintedApp& app, const Json& input)
