@@ -61,7 +61,12 @@ QNetworkReply* Network::send(QNetworkRequest request, const QByteArray& verb, co
             idle->start();
     };
     idle->start();
-    connect(reply, &QNetworkReply::uploadProgress, reply, restartIdle);
+    // The report of a finished upload arrives from Qt's network thread at any later moment, and moves
+    // nothing: the wait for the answer counts from the last part actually sent.
+    connect(reply, &QNetworkReply::uploadProgress, reply, [restartIdle](qint64 sent, qint64 total) {
+        if (sent < total)
+            restartIdle();
+    });
     connect(reply, &QNetworkReply::downloadProgress, reply, restartIdle);
 
     ++_pending;
