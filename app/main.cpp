@@ -3,6 +3,7 @@
 #include "kit/dialogs/DrawnDialogs.h"
 #include "kit/dialogs/DrawnPhotoSource.h"
 #include "kit/web/EmbeddedWebView.h"
+#include "platform/Memory.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FramePacer.h"
 
@@ -84,6 +85,7 @@ QDir assetFolder()
 
 int main(int argc, char** argv)
 {
+    returnLargeBlocksWhenFreed();
     QCoreApplication::setApplicationName("solk");
     QCoreApplication::setApplicationVersion(SOLK_VERSION);
     const Options options = readOptions(argc, argv);

@@ -3,6 +3,7 @@
 #include "bench/trials/Trials.h"
 #include "kit/web/EmbeddedWebView.h"
 #include "model/city/CityCatalogue.h"
+#include "platform/Memory.h"
 #include "support/Headless.h"
 
 #include <QJsonDocument>
@@ -37,6 +38,8 @@ ChatVO PaintedApp::chatWith(int friendId)
 
 int main(int argc, char** argv)
 try {
+    // As the app does.
+    returnLargeBlocksWhenFreed();
     const Headless application(argc, argv);
     const QHash<QString, Trial*> trials = {{"mainRoad", mainRoad}, {"stalls", stalls}, {"visits", visits},
                                            {"scroll", scroll},     {"idle", idle},     {"paging", paging},

@@ -2,16 +2,30 @@
 
 #include "theme/SOLKTheme.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
+#include <QtMath>
 
 #include <future>
 
 /// A window's one texture of the atlas. It goes with the graphics context and is made again when next drawn.
+/// The software renderer scales and filters an image anew in every frame, so there the texture holds each
+/// skin drawn once at the size in pixels at which it shows, shared by all items that show it alike.
 class AtlasTexture : public QObject
 {
 public:
+    using Painter = std::function<void(QPainter&)>;
+    struct DrawnKey
+    {
+        Skin skin;
+        QSize pixels;
+        QSizeF size;
+        bool operator==(const DrawnKey&) const = default;
+    };
+
     static AtlasTexture* of(QQuickWindow* window)
     {
         for (QObject* child : window->children()) {
@@ -21,14 +35,48 @@ public:
         return new AtlasTexture(window);
     }
 
+    [[nodiscard]] bool drawsEachSkinApart() const
+    {
+        return _window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    }
+
     /// For the render thread.
     QSGTexture* get()
     {
         if (!_texture) {
-            const QImage image = _firstImage.valid() ? _firstImage.get() : Atlas::decodeImage();
-            _texture.reset(_window->createTextureFromImage(image));
+            _texture.reset(_window->createTextureFromImage(image()));
+            // The texture has its own copy of the pixels, on the graphics card.
+            if (!drawsEachSkinApart())
+                _image = QImage();
         }
         return _texture.get();
+    }
+
+    /// The skin drawn by `paint` from the atlas image at `key.pixels`, made on first use.
+    std::shared_ptr<QSGTexture> drawn(const DrawnKey& key, const Painter& paint)
+    {
+        std::erase_if(_drawn, [](const auto& entry) { return entry.second.expired(); });
+        const auto known = std::ranges::find(_drawn, key, &decltype(_drawn)::value_type::first);
+        if (known != _drawn.end())
+            return known->second.lock();
+
+        QImage canvas(key.pixels, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(key.pixels.width() / key.size.width(), key.pixels.height() / key.size.height());
+        paint(painter);
+        painter.end();
+        std::shared_ptr<QSGTexture> texture(_window->createTextureFromImage(canvas));
+        _drawn.emplace_back(key, texture);
+        return texture;
+    }
+
+    [[nodiscard]] const QImage& image()
+    {
+        if (_image.isNull())
+            _image = _firstImage.valid() ? _firstImage.get() : Atlas::decodeImage();
+        return _image;
     }
 
 private:
@@ -42,10 +90,21 @@ private:
     QQuickWindow* _window;
     /// Decoded while the first views are built. A future, since the first frame has to wait for it.
     std::future<QImage> _firstImage = std::async(std::launch::async, &Atlas::decodeImage);
+    QImage _image;
     std::unique_ptr<QSGTexture> _texture;
+    std::vector<std::pair<DrawnKey, std::weak_ptr<QSGTexture>>> _drawn;
 };
 
 namespace {
+
+/// A larger skin, such as a whole screen's tiled background, is scaled as it is drawn.
+constexpr int MOST_DRAWN_PIXELS = 1024 * 1024;
+
+/// Keeps a shared texture while its image node shows it.
+struct TextureHolder : QSGNode
+{
+    std::shared_ptr<QSGTexture> texture;
+};
 
 /// Along one direction: the stretch [from, to] of the image is drawn at [start, end] of the item.
 struct Span
@@ -106,8 +165,14 @@ void AtlasImage::setSkin(const Skin& skin)
 
 void AtlasImage::itemChange(ItemChange change, const ItemChangeData& data)
 {
-    if (change == ItemSceneChange)
+    if (change == ItemSceneChange) {
         _texture = data.window ? AtlasTexture::of(data.window) : nullptr;
+        // The stage's scale follows the window, and with it the size in pixels of a skin drawn apart.
+        if (data.window && _texture->drawsEachSkinApart()) {
+            connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update, Qt::UniqueConnection);
+            connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update, Qt::UniqueConnection);
+        }
+    }
     QQuickItem::itemChange(change, data);
 }
 
@@ -140,18 +205,43 @@ QSGNode* AtlasImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
     const auto inAtlas = [&](qreal x, qreal y) {
         return _region->pixels.topLeft() + QPointF(x, y) * pixelsPerUnit;
     };
+    const auto forEachCell = [&](const auto& action) {
+        for (const Span& row : rows) {
+            for (const Span& column : columns) {
+                action(QRectF(inAtlas(column.from, row.from), inAtlas(column.to, row.to)),
+                       QRectF(QPointF(column.start, row.start), QPointF(column.end, row.end)));
+            }
+        }
+    };
+
+    const QSizeF shown = mapRectToScene(boundingRect()).size() * window()->effectiveDevicePixelRatio();
+    const QSize pixels(qCeil(shown.width()), qCeil(shown.height()));
+    if (_texture->drawsEachSkinApart() && !pixels.isEmpty() &&
+        pixels.width() * pixels.height() <= MOST_DRAWN_PIXELS) {
+        auto* holder = new TextureHolder;
+        holder->texture = _texture->drawn({_skin, pixels, size()}, [&](QPainter& painter) {
+            forEachCell([&](const QRectF& source, const QRectF& target) {
+                painter.drawImage(target, _texture->image(), source);
+            });
+        });
+        QSGImageNode* picture = window()->createImageNode();
+        picture->setTexture(holder->texture.get());
+        picture->setFiltering(QSGTexture::Linear);
+        picture->setSourceRect(QRectF(QPointF(), pixels));
+        picture->setRect(boundingRect());
+        holder->appendChildNode(picture);
+        return holder;
+    }
 
     // Image nodes are what every scene-graph backend can draw; as they share a texture, they make one batch.
     auto* node = new QSGNode;
-    for (const Span& row : rows) {
-        for (const Span& column : columns) {
-            QSGImageNode* cell = window()->createImageNode();
-            cell->setTexture(_texture->get());
-            cell->setFiltering(QSGTexture::Linear);
-            cell->setSourceRect({inAtlas(column.from, row.from), inAtlas(column.to, row.to)});
-            cell->setRect({QPointF(column.start, row.start), QPointF(column.end, row.end)});
-            node->appendChildNode(cell);
-        }
-    }
+    forEachCell([&](const QRectF& source, const QRectF& target) {
+        QSGImageNode* cell = window()->createImageNode();
+        cell->setTexture(_texture->get());
+        cell->setFiltering(QSGTexture::Linear);
+        cell->setSourceRect(source);
+        cell->setRect(target);
+        node->appendChildNode(cell);
+    });
     return node;
 }
