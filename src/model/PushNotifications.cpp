@@ -27,7 +27,7 @@ void PushNotifications::forgetUser()
 {
     if (std::exchange(_isTagged, false))
         Platform::push().sendTags({{"id_user", ""}, {"name_user", ""}});
-    _lookup.reset();
+    qDeleteAll(_lookups.children());
     _waiting.reset();
     UserProfile::user().hasNotifications = false;
 }
@@ -46,16 +46,16 @@ void PushNotifications::onNotification(const QJsonObject& customData)
         return;
 
     UserProfile::user().hasNotifications = true;
-    _waiting.reset();
-    _lookup = std::make_unique<QObject>();
+    auto* owner = new QObject(&_lookups);
 
     const bool isTraveller = chat.userId == UserProfile::user().id;
     ServiceCommand& lookup = isTraveller
                                  ? static_cast<ServiceCommand&>(makeCommand<GetFriendFilterID>(chat.friendId))
                                  : makeCommand<GetUserCommand>(chat.userId);
     lookup
-        .onComplete(_lookup.get(),
-                    [this, chat, isTraveller](const Json& reply) {
+        .onComplete(owner,
+                    [this, owner, chat, isTraveller](const Json& reply) {
+                        owner->deleteLater();
                         ChatVO loaded = chat;
                         Json& party = isTraveller ? loaded.friend_ : loaded.user;
                         party = reply[isTraveller ? "friend" : "user"];
@@ -64,7 +64,11 @@ void PushNotifications::onNotification(const QJsonObject& customData)
                         else
                             onLookupFailed();
                     })
-        .onError(_lookup.get(), [this](const ServiceFailure&) { onLookupFailed(); })
+        .onError(owner,
+                 [this, owner](const ServiceFailure&) {
+                     owner->deleteLater();
+                     onLookupFailed();
+                 })
         .load();
 }
 

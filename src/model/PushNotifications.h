@@ -5,8 +5,6 @@
 
 #include <QObject>
 
-#include <memory>
-
 class PushNotifications : public QObject
 {
     Q_OBJECT
@@ -32,7 +30,8 @@ private:
 
     bool _isSetUp = false;
     bool _isTagged = false;
-    /// Owns the callbacks of the latest lookup.
-    std::unique_ptr<QObject> _lookup;
+    /// Each lookup under way has a child here that owns its callbacks. Every one that answers opens its
+    /// conversation, so the last answer wins.
+    QObject _lookups;
     std::optional<ChatVO> _waiting;
 };

@@ -195,10 +195,12 @@ protected:
                          [this](const ChatVO& chat) { opened << chat; });
     }
 
-    void push(const QByteArray& type)
+    void push(const QByteArray& type, const QByteArray& friendId = "101")
     {
         emit fake::push().notified(
-            json("{'type':'" + type + "','params':{'user_id':1,'friend_id':'101'}}").value().toObject());
+            json("{'type':'" + type + "','params':{'user_id':1,'friend_id':'" + friendId + "'}}")
+                .value()
+                .toObject());
         backend.settle();
     }
 
@@ -233,6 +235,21 @@ TEST_F(PushedMessages, ThatLeadNowhereLeaveNoFlag)
     push("message");
     EXPECT_FALSE(user.hasNotifications);
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(PushedMessages, EachOpensItsConversationWhenItsPartyAnswers)
+{
+    signIn(demo::TRAVELLER);
+    backend.stall({"GET", "/friends/101"});
+    push("message");
+    // Nobody has this id, so the later notification leads nowhere.
+    push("message", "999");
+    EXPECT_TRUE(opened.isEmpty());
+
+    backend.release();
+    backend.settle();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].friendId, "101");
 }
 
 TEST_F(PushedMessages, WaitForARunningSignIn)
