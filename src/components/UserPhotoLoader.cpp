@@ -8,6 +8,17 @@ namespace {
 
 constexpr int PROFILE_BLUR = 6;
 constexpr int CITY_BLUR = 3;
+/// The width of the city cards whose picture lies behind a Local Friend.
+constexpr qreal CITY_CARD_WIDTH = 490;
+
+/// The part of the city card's picture that an item of `size` covers, laid over it from the top left corner.
+QImage coveredPart(const QImage& city, QSizeF size)
+{
+    const qreal pixelsPerUnit = city.width() / CITY_CARD_WIDTH;
+    const QRect covered = QRectF(QPointF(), size * pixelsPerUnit).toAlignedRect() & city.rect();
+    // The whole picture stays the same image, so that every card of the city shares one blur.
+    return covered == city.rect() ? city : city.copy(covered);
+}
 
 } // namespace
 
@@ -16,7 +27,7 @@ void UserPhotoLoader::show(const QImage& bitmap, QObject* request)
     if (_profileMode)
         showBackground(bitmap, PROFILE_BLUR);
     else
-        showBackground(UserProfile::user().cityManager.currentCityPicture, CITY_BLUR);
+        showBackground(coveredPart(UserProfile::user().cityManager.currentCityPicture, size()), CITY_BLUR);
 
     Platform::background().run(
         request,

@@ -106,8 +106,12 @@ TEST_F(PicturesTest, CardsFrameTheirPhotoOverOneBlurredCityPicture)
 {
     session.user.cityManager.currentCityPicture = twoColorPicture({980, 600}, Qt::black, Qt::white);
     show(R"(UserPhoto { id: first; width: 490; height: 300; url: root.host + "red" }
-            UserPhoto { id: second; y: 300; width: 490; height: 300; url: root.host + "blue" })");
+            UserPhoto { id: second; y: 300; width: 490; height: 300; url: root.host + "blue" }
+            UserPhoto { id: header; y: 600; url: root.host + "red" })");
     loadPictures();
+    // A smaller header shows the top left of the picture at the card's scale: the halves still meet at 245.
+    EXPECT_LT(colorAt({234, 620}).red(), 40);
+    EXPECT_GT(colorAt({256, 620}).red(), 215);
 
     EXPECT_EQ(picture("first").cacheKey(), picture("second").cacheKey());
     EXPECT_NEAR(colorAt({245, 20}).red(), 128, 30);
