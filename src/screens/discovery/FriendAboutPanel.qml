@@ -34,11 +34,12 @@ ProfilePanel {
 
                 caption: "VIDEO URL"
 
-                Label {
+                // Read-only: it only shows the link, and the line's tap opens it.
+                Input {
                     width: parent.width
+                    enabled: false
                     styleName: "panel_link"
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    prompt: "-"
                     text: panel.screen.videoUrl
                 }
             }
