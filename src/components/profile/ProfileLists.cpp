@@ -24,11 +24,11 @@ void TipsList::load(const QString& friendId)
         makeCommand<GetTipsTrapsFriendCommand>(friendId).onComplete(this, show).load();
 }
 
-QString joinedNames(const QList<Json>& records)
+QString joinedNames(const QList<Json>& records, NameOf which)
 {
     QStringList names;
     for (const Json& record : records) {
-        const QString translated = record["name_translations"]["en"].text();
+        const QString translated = which == NameOf::English ? record["name_translations"]["en"].text() : "";
         names.append(translated.isEmpty() ? record["name"].text() : translated);
     }
     names.removeAll("");

@@ -39,5 +39,13 @@ private:
     bool _isLoaded = false;
 };
 
-/// The English names of a profile's language or interest records, joined by commas.
-[[nodiscard]] QString joinedNames(const QList<Json>& records);
+/// Which name of a language or interest record shows.
+enum class NameOf {
+    /// The English translation, else the `name`.
+    English,
+    /// The `name` alone, as the user's own interest records have it.
+    Record,
+};
+
+/// The names of a profile's language or interest records, joined by commas.
+[[nodiscard]] QString joinedNames(const QList<Json>& records, NameOf which = NameOf::English);

@@ -15,10 +15,7 @@ struct TipTrapVO
     {}
 
     /// The address of the small picture; empty when the tip has none.
-    [[nodiscard]] QString smallPicture() const
-    {
-        return imageObj["small"].isNull() ? imageObj.picture() : imageObj["small"].picture();
-    }
+    [[nodiscard]] QString smallPicture() const { return imageObj["small"].picture(); }
 
     /// NaN when the record has no position.
     double latitude;

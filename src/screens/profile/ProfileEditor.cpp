@@ -16,9 +16,9 @@ QString ownCitySlug()
     return UserProfile::user().city.raw["slug"].text();
 }
 
-QString namesOr(const QList<Json>& records, const QString& textForNone)
+QString namesOr(const QList<Json>& records, const QString& textForNone, NameOf which = NameOf::English)
 {
-    const QString names = joinedNames(records);
+    const QString names = joinedNames(records, which);
     return names.isEmpty() ? textForNone : names;
 }
 
@@ -102,7 +102,7 @@ void ProfileEditor::showSession(const QString& textForNone)
 {
     const UserProfile& user = UserProfile::user();
     _languagesText = namesOr(user._languages, textForNone);
-    _interestsText = namesOr(user._interests, textForNone);
+    _interestsText = namesOr(user._interests, textForNone, NameOf::Record);
     emit profileShown();
 
     if (user.profileDraft) {
