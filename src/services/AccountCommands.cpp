@@ -52,12 +52,11 @@ std::optional<Json> SignInCommand::readReply(const QByteArray& /*text*/,
 }
 
 LoginCommand::LoginCommand(const QString& email, const QString& password)
-    : SignInCommand(
-          {.url = api("sessions/create"),
-           .payload = {{"password", password}, {"user[password]", password}, {"user[email]", email}},
-           .type = Type::Form,
-           .timeout = LOGIN_TIMEOUT,
-           .spinner = Messages::LOGIN})
+    : SignInCommand({.url = api("sessions/create"),
+                     .fields = {{"password", password}, {"user[password]", password}, {"user[email]", email}},
+                     .type = Type::Form,
+                     .timeout = LOGIN_TIMEOUT,
+                     .spinner = Messages::LOGIN})
 {}
 
 void LoginCommand::onLoaderError(const ServiceFailure& failure)
@@ -73,17 +72,17 @@ FacebookLoginCommand::FacebookLoginCommand(const QString& token)
 
 RegisterCommand::RegisterCommand(const Registration& account)
     : SOLKCommand({.url = api("registrations/create"),
-                   .payload = {{"user[name]", account.first_name + ' ' + account.last_name},
-                               {"email", account.email},
-                               {"user[email]", account.email},
-                               {"user[password]", account.password}},
+                   .fields = {{"user[name]", account.first_name + ' ' + account.last_name},
+                              {"email", account.email},
+                              {"user[email]", account.email},
+                              {"user[password]", account.password}},
                    .type = Type::Form,
                    .spinner = Messages::Register})
 {}
 
 ResetPassword::ResetPassword(const QString& email)
     : SOLKCommand({.url = site("en/users/password"),
-                   .payload = {{"user[email]", email}, {"commit", "Send reset password email"}},
+                   .fields = {{"user[email]", email}, {"commit", "Send reset password email"}},
                    .type = Type::Form,
                    .spinner = Messages::UpdatingProfile,
                    .successToast = Messages::RECOVER_PASSWORD})

@@ -33,6 +33,7 @@ ServiceCommand::Request SOLKCommand::requestFor(const Operation& operation)
 {
     Request request{.url = operation.url,
                     .payload = operation.payload,
+                    .fields = operation.fields,
                     .type = operation.type,
                     .method = operation.method,
                     .timeout = operation.timeout};

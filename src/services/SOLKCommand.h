@@ -27,6 +27,8 @@ protected:
         QByteArray method = "post";
         QString url;
         QJsonObject payload;
+        /// The fields of a form that go out in this order, before those of `payload`.
+        QList<std::pair<QString, QString>> fields;
         Headers headers = Headers::Default;
         Type type = Type::Json;
         std::chrono::milliseconds timeout = 60s;

@@ -28,8 +28,8 @@ TEST_F(RequestLayer, TellsRepliesFromFailures)
     for (const auto& [type, status, body, expected] : cases) {
         SCOPED_TRACE(body.toStdString());
         backend.answerWith({}, {status, body});
-        const Outcome outcome =
-            run(makeCommand<ServiceCommand>(ServiceCommand::Request{backend.url() + "/x", {}, {}, type}));
+        const Outcome outcome = run(
+            makeCommand<ServiceCommand>(ServiceCommand::Request{.url = backend.url() + "/x", .type = type}));
         ASSERT_EQ(outcome.replies.size() + outcome.failures.size(), 1);
         if (const auto* value = std::get_if<QJsonValue>(&expected)) {
             EXPECT_EQ(outcome.replies.value(0, QJsonValue("failed")).value(), *value);

@@ -173,6 +173,14 @@ protected:
             EXPECT_EQ(sent.body.count("Content-Disposition"), fields.size());
             for (const QString& name : fields.keys())
                 EXPECT_EQ(sent.field(name.toUtf8()), fields[name].toString());
+            // The fields go out in the order in which the row names them.
+            const auto names = [](const QString& text, const QString& pattern) {
+                QStringList found;
+                for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text))
+                    found << match.captured(1);
+                return found;
+            };
+            EXPECT_EQ(names(sent.body, "name=\"([^\"]+)\""), names(row.body, "'([^']+)':"));
             return;
         }
         if (row.headers == EMPTY)

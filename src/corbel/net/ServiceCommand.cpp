@@ -26,6 +26,8 @@ QString withQuery(QString url, const QJsonObject& pairs)
 PreparedRequest prepareForm(const ServiceCommand::Request& request)
 {
     Multipart form{QUrl(request.url)};
+    for (const auto& [name, value] : request.fields)
+        form.addField(name, value);
     form.addFields(request.payload);
     if (request.file)
         form.addFile(*request.file);

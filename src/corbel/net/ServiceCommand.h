@@ -27,6 +27,8 @@ public:
         QString url;
         /// The query of a "GET", the fields of a form, the JSON body of anything else.
         QJsonObject payload;
+        /// The fields of a form that go out in this order, before those of `payload`.
+        QList<std::pair<QString, QString>> fields;
         /// A form sends none of them.
         QMap<QByteArray, QByteArray> headers;
         Type type = Type::Json;
