@@ -30,8 +30,9 @@ void readAlong(QtMsgType type, const QMessageLogContext& context, const QString&
 
 bool holdsNonValue(const QString& text)
 {
+    // A word of its own: a key or a token such as "4inf5" holds none.
     static const QRegularExpression nonValue(
-        R"((?<!\p{L})(null|undefined|nan|inf|infinity)(?!\p{L})|\[object )",
+        R"((?<![\p{L}\p{N}])(null|undefined|nan|inf|infinity)(?![\p{L}\p{N}])|\[object )",
         QRegularExpression::CaseInsensitiveOption);
     return text.contains(nonValue);
 }

@@ -36,6 +36,11 @@ TEST(Watchdog, FindsEachKindOfFault)
 
     makeCommand<BookingReject>("").load();
     expectFinding("A request lacks a value");
+    // Inside a key or an id such a word is no value of its own.
+    makeCommand<BookingReject>("0x4inf5").load();
+    rig.app.settle();
+    rig.watchdog.inspect();
+    EXPECT_EQ(rig.watchdog.takeFindings(), QStringList());
 
     const auto pay = [] { makeCommand<BookingPayment>("508", CreditCard{"T", "1", "1", "1"}).load(); };
     pay();
