@@ -27,6 +27,23 @@ TEST_F(Catalogue, HoldsEveryCityOnce)
     }
 }
 
+TEST_F(Catalogue, PutsEveryCityOnLandWhereItLies)
+{
+    // The tips map opens on a city's position; 0,0 is the Gulf of Guinea.
+    for (const CityVO& city : cities)
+        EXPECT_FALSE(city.latitude.toDouble() == 0 && city.longitude.toDouble() == 0)
+            << qPrintable(city.name);
+
+    const QMap<QString, QPointF> places = {{"Oslo", {59.9, 10.8}},
+                                           {"São Gonçalo do Rio das Pedras", {-18.4, -43.5}}};
+    for (const CityVO& city : cities) {
+        if (places.contains(city.name)) {
+            EXPECT_NEAR(city.latitude.toDouble(), places[city.name].x(), 0.1) << qPrintable(city.name);
+            EXPECT_NEAR(city.longitude.toDouble(), places[city.name].y(), 0.1) << qPrintable(city.name);
+        }
+    }
+}
+
 TEST_F(Catalogue, GivesRecordsLikeTheServersAndKeepsEscapesInPictureNames)
 {
     const CityVO& city = cities.first();
