@@ -42,10 +42,10 @@ QSize parseSize(const QString& text)
     return size;
 }
 
-/// Needs no display, so that help and complaints come out anywhere.
+/// Needs no display, so that help and complaints come out anywhere. Makes no application object either:
+/// one made and dropped before the real one leaves the window unseen by assistive technology.
 Options readOptions(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
     const QCommandLineOption config("config", "The settings; see solk.example.ini.", "FILE");
     const QCommandLineOption size("size", "The window's size in pixels. By default a phone's shape.",
                                   "WIDTHxHEIGHT");
@@ -53,9 +53,19 @@ Options readOptions(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Solk: see a city with the people who live there.");
     parser.addOptions({config, size});
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(application);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments))
+        quit(parser.errorText());
+    if (parser.isSet(help) || parser.isSet("help-all") || parser.isSet(version)) {
+        // Qt's own texts need an application object; the program ends in them.
+        const QCoreApplication application(argc, argv);
+        parser.process(application);
+    }
     if (!parser.positionalArguments().isEmpty())
         quit("unexpected argument \"" + parser.positionalArguments().first() + '"');
     if (!parser.isSet(config))

@@ -17,7 +17,8 @@ Item {
 
     implicitWidth: 460
     implicitHeight: 230
-    Accessible.role: Accessible.Graphic
+    // A tappable picture is its button, which the captions over it go with.
+    Accessible.role: isEnabled ? Accessible.Grouping : Accessible.Graphic
     Accessible.name: isEnabled ? "" : accessibleName
 
     AtlasImage {

@@ -1,5 +1,7 @@
 #include "shell/Views.h"
 
+#include "kit/base/StageAccessibility.h"
+
 #include <QQuickItem>
 
 Views::Views()
@@ -10,7 +12,12 @@ Views::Views()
 QQuickItem* Views::create(const QString& view, QQuickItem* parent, const QVariantMap& properties)
 {
     const QUrl url("qrc:/qt/qml/Solk/" + view + ".qml");
-    QQmlComponent& component = _components.try_emplace(view, &_engine, url).first->second;
+    const auto [entry, isNew] = _components.try_emplace(view, &_engine, url);
+    QQmlComponent& component = entry->second;
+    // Loading the view has loaded the modules it imports, and those have put their own descriptions for
+    // assistive technology in front of the stage's.
+    if (isNew)
+        stageAccessibility::install();
 
     // In two steps, so that the first layout already knows the parent and its size.
     auto* item = qobject_cast<QQuickItem*>(component.beginCreate(_engine.rootContext()));

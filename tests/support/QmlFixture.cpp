@@ -1,5 +1,7 @@
 #include "support/QmlFixture.h"
 
+#include "kit/base/StageAccessibility.h"
+
 #include <QQmlComponent>
 #include <QQmlExpression>
 
@@ -21,6 +23,8 @@ QQuickItem* QmlFixture::load(const QString& qml, const QVariantMap& properties)
     component.setData("import QtQuick; import Solk.Kit; " + qml.toUtf8(), QUrl("qrc:/Snippet.qml"));
     QVariantMap initial = properties;
     initial["parent"] = QVariant::fromValue(window.contentItem());
+    // As the app's own views do, once the modules that the snippet imports have loaded.
+    stageAccessibility::install();
     if (component.isReady())
         _root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(initial)));
     if (!_root)

@@ -11,6 +11,7 @@ ScrollContainer {
     property alias preeditText: editor.preeditText
     property alias readOnly: editor.readOnly
     property alias inputMethodHints: editor.inputMethodHints
+    property string accessibleName
     readonly property real textHeight: editor.implicitHeight
 
     signal edited(string edited)
@@ -34,6 +35,10 @@ ScrollContainer {
         wrapMode: TextEdit.Wrap
         focus: true
         activeFocusOnTab: !readOnly
+        Accessible.role: Accessible.EditableText
+        Accessible.name: scroller.accessibleName
+        Accessible.multiLine: true
+        Accessible.readOnly: readOnly
         // Showing a text normalises its line ends, which is no edit.
         onTextChanged: if (activeFocus) scroller.edited(text)
         onCursorRectangleChanged: if (activeFocus) scroller.follow(cursorRectangle)

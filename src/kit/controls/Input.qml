@@ -38,10 +38,6 @@ FocusScope {
 
     implicitWidth: look.width
     implicitHeight: look.height
-    Accessible.role: Accessible.EditableText
-    Accessible.name: accessibleName
-    Accessible.multiLine: multiline
-    Accessible.readOnly: readOnly
 
     AtlasImage {
         anchors.fill: parent
@@ -68,6 +64,8 @@ FocusScope {
             text: control.prompt
             // A hint must not pass for something typed.
             opacity: 0.65
+            // The editor carries it as its name.
+            Accessible.ignored: true
             fontSizeMode: Text.Fit
             wrapMode: control.multiline ? Text.Wrap : Text.NoWrap
             horizontalAlignment: Text.AlignLeft
@@ -92,6 +90,10 @@ FocusScope {
                     echoMode: control.password ? TextInput.Password : TextInput.Normal
                     inputMethodHints: control.inputMethodHints
                     readOnly: control.readOnly
+                    // Qt's own editor, so that a screen reader hears a password as dots, and can edit.
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: control.accessibleName
+                    Accessible.readOnly: control.readOnly
                     onPreeditTextChanged: control._composing = preeditText !== ""
                     onTextEdited: control._edit(text)
                     onAccepted: control.accepted()
@@ -107,6 +109,7 @@ FocusScope {
                     look: control.look
                     inputMethodHints: control.inputMethodHints
                     readOnly: control.readOnly
+                    accessibleName: control.accessibleName
                     onPreeditTextChanged: control._composing = preeditText !== ""
                     onTextHeightChanged: control._blockHeight = textHeight
                     Component.onCompleted: control._blockHeight = textHeight

@@ -14,6 +14,8 @@ Item {
     property Bitmap portrait
 
     implicitHeight: Math.max(photo.height, texts.height) + 2 * photo.y
+    // Each message's author, text and age go together, for a screen reader to tell them from the next one's.
+    Accessible.role: Accessible.Grouping
 
     PictureBase {
         id: photo

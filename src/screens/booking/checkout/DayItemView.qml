@@ -10,6 +10,8 @@ Column {
     readonly property real radioScale: 0.75
 
     spacing: 8
+    // Each day's controls go together, for a screen reader to tell them from the next day's.
+    Accessible.role: Accessible.Grouping
 
     Label { text: "Day" }
     Row {

@@ -17,6 +17,8 @@ Column {
 
     width: parent?.width ?? 0
     spacing: 4
+    // Each card's fields and buttons go together, for a screen reader to tell them from the next card's.
+    Accessible.role: Accessible.Grouping
 
     component FieldCaption: Label { styleName: "gray_label" }
     component FieldValue: Label {

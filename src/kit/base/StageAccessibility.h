@@ -1,0 +1,18 @@
+// What assistive technology sees of the stage's items: Qt's own description of each, with its box in window
+// pixels. Qt measures an item's size without the stage's stretch, so a screen reader's focus box, and a
+// click at a control's centre, would miss it at any window size but the stage's own.
+#pragma once
+
+class QQuickItem;
+class QRect;
+
+namespace stageAccessibility {
+
+/// Puts the stage's description in front of those of the modules loaded so far; call it again after loading
+/// more, before their items are made.
+void install();
+
+/// The item's box on the screen, in the pixels that the window is drawn in; empty while it isn't shown.
+[[nodiscard]] QRect screenBox(const QQuickItem& item);
+
+} // namespace stageAccessibility
