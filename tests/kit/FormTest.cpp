@@ -72,6 +72,30 @@ TEST_F(FormTest, TabGoesFromInputToInputAndEachStaysAboveTheKeyboard)
     EXPECT_GE(ui.rectOf("Second").top(), 0);
 }
 
+TEST_F(FormTest, AFormScrollsClearOfItsFooterHoweverShortThePage)
+{
+    load(R"(PanelScreen {
+            id: page
+            footer: Button { text: "Send" }
+            Column {
+                Item { width: 1; height: 900 }
+                Button { text: "Last" }
+            }
+        })");
+    for (const qreal keyboard : {0, 300, 600}) {
+        Stage::instance().setKeyboardOverlap(keyboard);
+        evaluate("page.verticalScrollPosition = 0");
+        ui.settle();
+        const qreal footerTop = ui.rectOf("Send").top();
+        EXPECT_LE(scene::exposedRect(ui.find("Last")).bottom(), footerTop) << keyboard;
+
+        evaluate("page.verticalScrollPosition = page.maxVerticalScrollPosition");
+        ui.settle();
+        EXPECT_EQ(ui.rectOf("Last").bottom(), footerTop) << keyboard;
+        EXPECT_EQ(scene::exposedRect(ui.find("Last")), ui.rectOf("Last")) << keyboard;
+    }
+}
+
 TEST_F(FormTest, SelectorsAndTheirStateFollowEachOther)
 {
     choice.setLabels({"Morning", "Afternoon"});

@@ -34,6 +34,9 @@ TEST_F(Screenshots, SignUpAndRecovery)
     fake::photoSource().pick(pictureFile(pictures::portrait(2)));
     app->settle();
     app->screenshot("signin-signup-2");
+    app->drag({250, 500}, {250, 100});
+    app->advance(1s);
+    app->screenshot("signin-signup-2-end");
 }
 
 TEST_F(Screenshots, SideMenu)

@@ -38,10 +38,10 @@ BaseScreenView {
             }
         }
     }
-    ProfileTabBar {
+    TabBar {
         id: tabBar
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
         visible: root.screen.tips.isLoaded
         choice: root.screen.tabs
     }

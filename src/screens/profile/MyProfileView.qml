@@ -19,11 +19,14 @@ BaseScreenView {
     }
 
     MyProfilePhoto {
+        id: photo
+
         anchors.horizontalCenter: parent.horizontalCenter
         screen: root.screen
     }
-    ProfileTabBar {
-        x: root.screen.isLocalFriend ? (parent.width - width) / 2 : 15
+    TabBar {
+        x: photo.x
+        width: photo.width
         choice: root.screen.tabs
     }
     TapArea {

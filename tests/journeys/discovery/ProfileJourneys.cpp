@@ -59,6 +59,34 @@ TEST_F(FriendProfile, EachTabShowsItsPanelAndReviewsChangesTheFooter)
     EXPECT_TRUE(app->has("BOOK NOW"));
 }
 
+TEST_F(FriendProfile, TheTabsShareThePhotosWidthOverlapAndReactOnlyWithinTheirHeight)
+{
+    openProfile(friendRecord(demo::FRIEND));
+    const QRectF photo = app->rectOf(Target("MARINA DUARTE").withRole(QAccessible::Graphic));
+    QList<QRectF> tabs;
+    for (const QQuickItem* tab : app->findAll(Target::containing("").withRole(QAccessible::PageTab))) {
+        tabs << scene::stageRect(tab);
+        EXPECT_EQ(scene::accessibleRole(tab->parentItem()), QAccessible::PageTabList);
+    }
+    ASSERT_EQ(tabs.size(), 4);
+    EXPECT_EQ(tabs.first().left(), photo.left());
+    EXPECT_EQ(tabs.last().right(), photo.right());
+    for (qsizetype i = 0; i < tabs.size(); ++i) {
+        EXPECT_EQ(tabs[i].size(), tabs.first().size()) << i;
+        EXPECT_EQ(tabs[i].height(), 30) << i;
+        if (i > 0)
+            EXPECT_EQ(tabs[i - 1].right() - tabs[i].left(), 14) << i;
+    }
+
+    const Target about = Target("ABOUT").withRole(QAccessible::PageTab);
+    const QRectF face = app->rectOf(about);
+    app->tapAt({face.center().x(), face.bottom() + 1});
+    EXPECT_EQ(app->find(about)->property("selected"), false)
+        << "the touch area reaches no lower than the tab";
+    app->tapAt({face.center().x(), face.bottom() - 1});
+    EXPECT_EQ(app->find(about)->property("selected"), true);
+}
+
 TEST_F(FriendProfile, PhoneAndLinksFollowTheStateOfTheBooking)
 {
     app->signInAs(demo::TRAVELLER);

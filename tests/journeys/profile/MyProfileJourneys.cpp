@@ -68,6 +68,21 @@ protected:
 INSTANTIATE_TEST_SUITE_P(By, SavingMyProfile, testing::Values("Footer", "Back", "SideMenu"),
                          [](const auto& info) { return info.param; });
 
+TEST_F(MyProfile, TheTabsFillTheRowUnderThePhoto)
+{
+    for (const demo::Account& account : {demo::TRAVELLER, demo::FRIEND}) {
+        restart();
+        visitAs(account);
+        const QRectF photo = app->rectOf("Profile photo");
+        const QList<QQuickItem*> tabs = app->findAll(Target::containing("").withRole(QAccessible::PageTab));
+        ASSERT_EQ(tabs.size(), account.friendId > 0 ? 4 : 1) << account.email;
+        const QRectF first = scene::stageRect(tabs.first());
+        EXPECT_EQ(first.left(), photo.left()) << account.email;
+        EXPECT_EQ(scene::stageRect(tabs.last()).right(), photo.right()) << account.email;
+        EXPECT_EQ(first.height(), 30) << account.email;
+    }
+}
+
 TEST_P(SavingMyProfile, ATravellerFindsEverythingAfterSigningInAgain)
 {
     visitAs(demo::SOCIAL);

@@ -285,6 +285,31 @@ TEST_F(SigningIn, SigningUpChecksItsFieldsAndMaySkipThePhoto)
     EXPECT_EQ(menuRows(), travellerMenu);
 }
 
+/// A tablet held upright, whose stage is 500 by 666.
+class OnATablet : public Journey
+{
+protected:
+    OnATablet() : Journey({768, 1024}) {}
+};
+
+TEST_F(OnATablet, TheLastButtonOfTheSignUpScrollsClearOfTheFooter)
+{
+    app->open("signuptwo");
+    app->tap("Select from Gallery");
+    fake::photoSource().pick(pictureFile(plainPicture({1000, 500}, Qt::red)));
+    app->settle();
+    const Target selfie = "Take a Selfie now!";
+    const qreal footerTop = scene::stageRect(app->find("SIGN UP!")->parentItem()).top();
+    ASSERT_GT(app->rectOf(selfie).bottom(), footerTop)
+        << "the photo no longer pushes the button out of sight";
+    EXPECT_LE(scene::exposedRect(app->find(selfie)).bottom(), footerTop) << "it shows under the footer";
+
+    app->drag({250, 500}, {250, 200});
+    app->advance(1s); // for a page dragged past its end to spring back
+    EXPECT_LE(app->rectOf(selfie).bottom(), footerTop);
+    EXPECT_EQ(scene::exposedRect(app->find(selfie)), app->rectOf(selfie));
+}
+
 TEST_F(SigningIn, SigningUpStoresThePhotoEvenAfterAFailedTry)
 {
     fillInSignUp("zoe@example.com");
