@@ -165,6 +165,6 @@ bool SignInChain::end()
     _user._signIn = nullptr;
     deleteLater();
     // The caller may have held the first spinner up through the chain, and may be gone by now.
-    NativeDialogs::setBlockSpinner(false);
+    NativeDialogs::liftBlock(SpinnerBlock::SIGN_IN);
     return true;
 }

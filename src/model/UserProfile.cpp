@@ -53,18 +53,20 @@ void UserProfile::readMessages()
     UserUpdate update = UserUpdate::unchanged();
     update.update_last_viewed_messages = true;
 
-    NativeDialogs::setBlockSpinner(true);
+    // Its own block, so that it stays unseen though the city's paging or another reading ends first.
+    const SpinnerBlock block = SpinnerBlock::unique();
+    NativeDialogs::holdBlock(block);
     makeCommand<UpdateUserCommand>(update)
         .onComplete(this,
-                    [this, reader = id](const Json& reply) {
-                        NativeDialogs::setBlockSpinner(false);
+                    [this, block, reader = id](const Json& reply) {
+                        NativeDialogs::liftBlock(block);
                         const QString viewed = reply["user"]["last_viewed_messages"].text();
                         if (reader != id || viewed.isEmpty())
                             return;
                         last_viewed_messages = viewed;
                         Badges::messagesComplete();
                     })
-        .onError(this, [](const ServiceFailure&) { NativeDialogs::setBlockSpinner(false); })
+        .onError(this, [block](const ServiceFailure&) { NativeDialogs::liftBlock(block); })
         .load();
 }
 
@@ -85,7 +87,7 @@ void UserProfile::signOut()
     if (_signIn) {
         // Its caller holds the spinner up until an end that now won't come.
         delete _signIn;
-        NativeDialogs::setBlockSpinner(false);
+        NativeDialogs::liftBlock(SpinnerBlock::SIGN_IN);
     }
     forgetUser();
     static_cast<BrowsingState&>(*this) = {};

@@ -61,7 +61,7 @@ LoginCommand::LoginCommand(const QString& email, const QString& password)
 
 void LoginCommand::onLoaderError(const ServiceFailure& failure)
 {
-    NativeDialogs::setBlockSpinner(false);
+    NativeDialogs::liftBlock(SpinnerBlock::SIGN_IN);
     SignInCommand::onLoaderError(failure);
 }
 

@@ -4,35 +4,56 @@ namespace {
 
 using Spinners = SessionTest;
 
-TEST_F(Spinners, TheBlockFreezesTheSpinnerAndItsEndCatchesUp)
+TEST_F(Spinners, EachHolderLiftsOnlyItsOwnBlockAndTheLastCatchesUp)
 {
     NativeDialogs& native = NativeDialogs::getIntance();
+    const SpinnerBlock reading = SpinnerBlock::unique();
+    const SpinnerBlock otherReading = SpinnerBlock::unique();
     native.showSpinner("first");
-    NativeDialogs::setBlockSpinner(true);
+    NativeDialogs::holdBlock(reading);
+    NativeDialogs::holdBlock(otherReading);
+    NativeDialogs::holdBlock(otherReading);
     native.showSpinner("second");
     native.hideSpinner();
     native.showToast("lost");
-    EXPECT_EQ(dialogs.spinner, "first");
 
-    NativeDialogs::setBlockSpinner(false);
+    NativeDialogs::liftBlock(reading);
+    EXPECT_TRUE(NativeDialogs::blockSpinner());
+    native.showToast("lost too");
+    native.showSpinner("lost as well");
+    EXPECT_EQ(dialogs.spinner, "first");
+    EXPECT_TRUE(native.isSpinnerVisible());
+
+    // Held twice, lifted once: the hide that came during the block is carried out now.
+    NativeDialogs::liftBlock(otherReading);
+    EXPECT_FALSE(NativeDialogs::blockSpinner());
     EXPECT_FALSE(native.isSpinnerVisible());
     EXPECT_FALSE(dialogs.spinner);
     EXPECT_TRUE(dialogs.toasts.isEmpty());
 
     // A spinner whose work is still running stays.
     native.showSpinner("third");
-    NativeDialogs::setBlockSpinner(true);
-    NativeDialogs::setBlockSpinner(false);
+    NativeDialogs::holdBlock(SpinnerBlock::CITY_PAGING);
+    NativeDialogs::liftBlock(SpinnerBlock::SIGN_IN);
+    EXPECT_TRUE(NativeDialogs::blockSpinner());
+    NativeDialogs::liftBlock(SpinnerBlock::CITY_PAGING);
     EXPECT_EQ(dialogs.spinner, "third");
 }
 
-TEST_F(Spinners, AnAlertLiftsTheBlockAtOnceAndShowsASecondLater)
+TEST_F(Spinners, AnAlertLiftsEveryBlockAtOnceAndShowsASecondLater)
 {
+    const SpinnerBlock reading = SpinnerBlock::unique();
     NativeDialogs::getIntance().showSpinner();
-    NativeDialogs::setBlockSpinner(true);
+    NativeDialogs::holdBlock(SpinnerBlock::SIGN_IN);
+    NativeDialogs::holdBlock(reading);
     NativeDialogs::getIntance().showAlert("Oops");
     EXPECT_FALSE(dialogs.spinner);
     EXPECT_FALSE(NativeDialogs::blockSpinner());
+
+    // A holder that lifts its block afterwards takes down no spinner shown since.
+    NativeDialogs::getIntance().showSpinner("next");
+    NativeDialogs::liftBlock(reading);
+    EXPECT_EQ(dialogs.spinner, "next");
     fake::clock().advance(999ms);
     EXPECT_TRUE(dialogs.alerts.isEmpty());
     fake::clock().advance(1ms);

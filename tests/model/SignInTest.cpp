@@ -174,6 +174,22 @@ TEST_F(SignIn, ReadingMessagesIsSilentAndClearsTheBadge)
     EXPECT_TRUE(dialogs.toasts.isEmpty());
 }
 
+TEST_F(SignIn, OverlappingReadingsEachKeepTheirOwnSilence)
+{
+    signIn(demo::TRAVELLER);
+    dialogs.toasts.clear();
+    backend.stall({"PUT", "/users/", 1});
+    user.readMessages();
+    user.readMessages();
+    backend.settle();
+    EXPECT_TRUE(NativeDialogs::blockSpinner()) << "the later reading has ended, the first not";
+
+    backend.release();
+    backend.settle();
+    EXPECT_FALSE(NativeDialogs::blockSpinner());
+    EXPECT_TRUE(dialogs.toasts.isEmpty());
+}
+
 TEST_F(SignIn, AProfileIsCompleteByTheRulesOfItsRole)
 {
     signIn(demo::FRIEND);

@@ -2,17 +2,51 @@
 
 #include "platform/Platform.h"
 
-void NativeDialogs::setBlockSpinner(bool blocked)
+namespace {
+
+enum Holder { SignIn = 1, CityPaging, FirstUnique };
+
+} // namespace
+
+const SpinnerBlock SpinnerBlock::SIGN_IN{SignIn};
+const SpinnerBlock SpinnerBlock::CITY_PAGING{CityPaging};
+
+SpinnerBlock SpinnerBlock::unique()
+{
+    static int next = FirstUnique;
+    return SpinnerBlock(next++);
+}
+
+void NativeDialogs::holdBlock(SpinnerBlock holder)
+{
+    QList<SpinnerBlock>& blocks = current()._blocks;
+    if (!blocks.contains(holder))
+        blocks << holder;
+}
+
+void NativeDialogs::liftBlock(SpinnerBlock holder)
 {
     NativeDialogs& dialogs = current();
-    dialogs._blocked = blocked;
-    if (!blocked && dialogs._hideWhenUnblocked)
-        dialogs.hideSpinner();
+    if (dialogs._blocks.removeAll(holder) > 0)
+        dialogs.hideIfEndedWhileBlocked();
+}
+
+void NativeDialogs::liftEveryBlock()
+{
+    NativeDialogs& dialogs = current();
+    dialogs._blocks.clear();
+    dialogs.hideIfEndedWhileBlocked();
+}
+
+void NativeDialogs::hideIfEndedWhileBlocked()
+{
+    if (_blocks.isEmpty() && _hideWhenUnblocked)
+        hideSpinner();
 }
 
 void NativeDialogs::showSpinner(const QString& message)
 {
-    if (_blocked)
+    if (!_blocks.isEmpty())
         return;
     _spinnerVisible = true;
     Platform::dialogs().showSpinner(message);
@@ -20,8 +54,9 @@ void NativeDialogs::showSpinner(const QString& message)
 
 void NativeDialogs::hideSpinner()
 {
-    _hideWhenUnblocked = _blocked && _spinnerVisible;
-    if (_blocked || !_spinnerVisible)
+    const bool blocked = !_blocks.isEmpty();
+    _hideWhenUnblocked = blocked && _spinnerVisible;
+    if (blocked || !_spinnerVisible)
         return;
     _spinnerVisible = false;
     Platform::dialogs().hideSpinner();
@@ -29,7 +64,7 @@ void NativeDialogs::hideSpinner()
 
 void NativeDialogs::showAlert(const QString& message, const QString& title)
 {
-    _blocked = false;
+    liftEveryBlock();
     hideSpinner();
     Platform::clock().after(ALERT_DELAY, this,
                             [message, title] { Platform::dialogs().showAlert(title, message, "OK"); });
@@ -37,7 +72,7 @@ void NativeDialogs::showAlert(const QString& message, const QString& title)
 
 void NativeDialogs::showToast(const QString& message, std::chrono::seconds duration)
 {
-    if (!_blocked)
+    if (_blocks.isEmpty())
         Platform::dialogs().showToast(message, duration);
 }
 

@@ -106,7 +106,7 @@ void CityNavigationManager::forgetFriends()
 
 void CityNavigationManager::requestNextPage()
 {
-    NativeDialogs::setBlockSpinner(true);
+    NativeDialogs::holdBlock(SpinnerBlock::CITY_PAGING);
     makeCommand<GetFriendsFilter>(currentCity->id, true, ++currentPageLoaded)
         .onComplete(_paging.get(), [this](const Json& reply) { onPage(reply); })
         .onError(_paging.get(), [this](const ServiceFailure&) { endPaging(); })
@@ -141,5 +141,5 @@ void CityNavigationManager::onPage(const Json& reply)
 void CityNavigationManager::endPaging()
 {
     if (std::exchange(_paging, nullptr))
-        NativeDialogs::setBlockSpinner(false);
+        NativeDialogs::liftBlock(SpinnerBlock::CITY_PAGING);
 }

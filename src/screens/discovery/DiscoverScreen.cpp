@@ -38,10 +38,11 @@ void DiscoverScreen::initializeContent()
     _cities = user.tempCity.mid(0, CARD_COUNT);
     _cardTimer.start();
 
-    // Coming home is a fresh start, whatever an earlier screen left behind.
-    NativeDialogs::setBlockSpinner(false);
-    NativeDialogs::getIntance().hideSpinner();
+    // Coming home is a fresh start, whatever an earlier screen left behind: no sign-in or city paging keeps
+    // the spinners and toasts silent any longer. A request that runs unseen stays so until its reply.
     user.cityManager.clearAll();
+    NativeDialogs::liftBlock(SpinnerBlock::SIGN_IN);
+    NativeDialogs::getIntance().hideSpinner();
 }
 
 void DiscoverScreen::addCitys()

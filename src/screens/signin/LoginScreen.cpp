@@ -23,9 +23,10 @@ void alertSocialFailure(const ServiceFailure& failure)
 
 void LoginScreen::initialize()
 {
-    // No road leads back to the city, and its paging would silence the spinners that shield the forms.
+    // No road leads back to the city, and its paging, or a sign-in left behind, would silence the spinners
+    // that shield the forms.
     UserProfile::user().cityManager.clearAll();
-    NativeDialogs::setBlockSpinner(false);
+    NativeDialogs::liftBlock(SpinnerBlock::SIGN_IN);
 
     Platform::clock().after(WAIT, this, [this] { onWaited(); });
 }

@@ -21,10 +21,12 @@ void leadOn(Screen& screen, PendingBooking pending)
 
 void signInBehindOneSpinner(const QString& email, const QString& password, SignInCallbacks callbacks)
 {
-    // Someone else's block would keep the spinner from showing at all.
-    NativeDialogs::setBlockSpinner(false);
+    // The block of an earlier sign-in or of a city's paging would keep the spinner from showing at all. A
+    // request that runs unseen keeps its own until its reply, so that it stays unseen.
+    NativeDialogs::liftBlock(SpinnerBlock::SIGN_IN);
+    NativeDialogs::liftBlock(SpinnerBlock::CITY_PAGING);
     UserProfile::user().login(email, password, std::move(callbacks));
-    NativeDialogs::setBlockSpinner(true);
+    NativeDialogs::holdBlock(SpinnerBlock::SIGN_IN);
 }
 
 void leadOnAfterSignIn(Screen& screen, PendingBooking pending)

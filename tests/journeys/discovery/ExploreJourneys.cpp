@@ -39,7 +39,7 @@ TEST_F(Exploring, TenCitiesOfANewOrderAppearOneByOneOnEveryVisit)
 {
     const QStringList catalogue = namesOf(CityCatalogue::cities());
     NativeDialogs::getIntance().showSpinner();
-    NativeDialogs::setBlockSpinner(true);
+    NativeDialogs::holdBlock(SpinnerBlock::SIGN_IN);
     Main::instance().gotoScreen("discover");
     EXPECT_EQ(namesOf(user().tempCity), catalogue);
 

@@ -197,7 +197,7 @@ TEST_F(FriendProfile, AReviewIsSentOnceAndRepliesAfterLeavingLeadNowhere)
     const Json record = friendRecord(demo::FRIEND);
     openProfile(record);
     app->open("review", FriendData{record});
-    NativeDialogs::setBlockSpinner(true);
+    NativeDialogs::holdBlock(SpinnerBlock::CITY_PAGING);
     app->tap("RATE ME");
     app->tap("RATE ME");
     app->open("discover");

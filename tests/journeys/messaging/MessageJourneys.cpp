@@ -2,6 +2,7 @@
 
 #include "kit/pictures/Bitmap.h"
 #include "languages/Messages.h"
+#include "model/city/CityCatalogue.h"
 #include "screens/messaging/MessagesScreen.h"
 
 #include <QJsonDocument>
@@ -174,6 +175,24 @@ TEST_F(Conversation, PollsOneAtATimeThroughFailuresUntilItIsLeft)
     release();
     app->advance(20s);
     EXPECT_EQ(polls(), 3);
+}
+
+TEST_F(Conversation, MarkingItReadStaysSilentThoughACityPagesToItsEndMeanwhile)
+{
+    backend.stall({"PUT", "/users/"});
+    open();
+    const QString viewedBefore = user().last_viewed_messages;
+
+    const QList<CityVO> cities = CityCatalogue::cities();
+    app->open("city", *std::ranges::find(cities, QString(demo::HOME_CITY_SLUG), &CityVO::id));
+    EXPECT_EQ(backend.requests("GET", "/friends$").size(), 3);
+    app->open("discover");
+    EXPECT_TRUE(NativeDialogs::blockSpinner());
+
+    release();
+    EXPECT_NE(user().last_viewed_messages, viewedBefore);
+    EXPECT_FALSE(app->sees(Messages::UpdateSuccessful));
+    EXPECT_FALSE(NativeDialogs::blockSpinner());
 }
 
 TEST_F(Conversation, ALongOneMakesRowsOnlyForWhatShowsAndKeepsThem)

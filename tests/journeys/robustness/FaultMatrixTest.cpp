@@ -80,10 +80,10 @@ protected:
             rig.watchdog.beginIntent();
             try {
                 if (areSpinnersBlocked)
-                    NativeDialogs::setBlockSpinner(true);
+                    NativeDialogs::holdBlock(SpinnerBlock::CITY_PAGING);
                 step(rig);
                 if (areSpinnersBlocked)
-                    NativeDialogs::setBlockSpinner(false);
+                    NativeDialogs::liftBlock(SpinnerBlock::CITY_PAGING);
             } catch (const std::runtime_error&) {
                 if (!rig.wire.hasStruck())
                     throw;

@@ -125,7 +125,7 @@ void Watchdog::inspectSpinner()
         return;
     _findings << (App::spinner() ? "A spinner is left up: " + *App::spinner()
                                  : "The spinner is left blocked");
-    NativeDialogs::setBlockSpinner(false);
+    NativeDialogs::liftEveryBlock();
     NativeDialogs::getIntance().hideSpinner();
 }
 

@@ -27,7 +27,7 @@ TEST(Watchdog, FindsEachKindOfFault)
 
     NativeDialogs::getIntance().showSpinner();
     expectFinding("A spinner is left up");
-    NativeDialogs::setBlockSpinner(true);
+    NativeDialogs::holdBlock(SpinnerBlock::unique());
     expectFinding("The spinner is left blocked");
 
     NativeDialogs::getIntance().showToast("US$ NaN");

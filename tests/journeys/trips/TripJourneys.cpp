@@ -195,7 +195,7 @@ TEST_F(Trips, AnAnswerIsSentOnceAndCanBeTriedAgain)
     EXPECT_EQ(app->findAll("DECLINE").size(), 2);
 
     // While a city's pages load there is no spinner to keep the finger off.
-    NativeDialogs::setBlockSpinner(true);
+    NativeDialogs::holdBlock(SpinnerBlock::CITY_PAGING);
     backend.clearRequests();
     backend.stall({"GET", "/cancel$"});
     for (const char* button : {"DECLINE", "DECLINE", "ACCEPT"})

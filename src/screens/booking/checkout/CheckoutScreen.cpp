@@ -23,7 +23,7 @@ bool isAfterToday(QDate date)
 CheckoutScreen::CheckoutScreen()
 {
     // The city's paging may have silenced the spinner and the toasts.
-    NativeDialogs::setBlockSpinner(false);
+    NativeDialogs::liftBlock(SpinnerBlock::CITY_PAGING);
     _age->setLabels({"10 - 19", "20 - 29", "30 - 39", "40 - 49", "50 - 59", "+60"});
     _trafficSource->setLabels(
         {"TripAdvisor", "Google", "Facebook", "Friends or Family", "TV", "Radio", "Other"});
