@@ -21,10 +21,9 @@ void leadOn(Screen& screen, PendingBooking pending)
 
 void signInBehindOneSpinner(const QString& email, const QString& password, SignInCallbacks callbacks)
 {
-    // The block of an earlier sign-in or of a city's paging would keep the spinner from showing at all. A
-    // request that runs unseen keeps its own until its reply, so that it stays unseen.
-    NativeDialogs::liftBlock(SpinnerBlock::SIGN_IN);
-    NativeDialogs::liftBlock(SpinnerBlock::CITY_PAGING);
+    // Anyone else's block, even that of a reading left from an earlier session, would keep the spinner from
+    // showing at all, and the form could then be sent again while it signs in.
+    NativeDialogs::liftEveryBlock();
     UserProfile::user().login(email, password, std::move(callbacks));
     NativeDialogs::holdBlock(SpinnerBlock::SIGN_IN);
 }
