@@ -55,11 +55,19 @@ TEST_F(StageAccessibility, GivesEachControlItsBoxInTheWindowsPixels)
     show(R"(Item {
         Button { id: button; x: 100; y: 50; width: 200; height: 80; text: "Go" }
         Item { id: hidden; visible: false; Button { id: inside; text: "Gone" } }
+        Item {
+            y: 200; width: 500; height: 100; clip: true
+            Button { id: cut; y: 60; width: 200; height: 80; text: "Cut" }
+            Button { id: away; y: 120; text: "Away" }
+        }
     })");
     const QPoint origin = window.mapToGlobal(QPoint());
     EXPECT_EQ(described("button")->rect(), QRect(origin + QPoint(150, 75), QSize(300, 120)));
     EXPECT_TRUE(described("inside")->rect().isEmpty());
     EXPECT_TRUE(described("inside")->state().invisible);
+    // Only what a clipping area leaves of a control can be clicked.
+    EXPECT_EQ(described("cut")->rect(), QRect(origin + QPoint(0, 390), QSize(300, 60)));
+    EXPECT_TRUE(described("away")->rect().isEmpty());
 
     // A control scrolled out of the window is there, but doesn't show.
     evaluate("button.y = -200");

@@ -241,6 +241,13 @@ QRect stageAccessibility::screenBox(const QQuickItem& item)
     QSizeF size = item.size();
     if (size.isEmpty())
         size = {item.implicitWidth(), item.implicitHeight()};
-    const QRectF inWindow = item.mapRectToScene(QRectF(QPointF(), size));
+    QRectF inWindow = item.mapRectToScene(QRectF(QPointF(), size));
+    // What a scrolling area clips away, such as the part of a form under its footer, can't be clicked.
+    for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+        if (above->clip())
+            inWindow &= above->mapRectToScene(above->clipRect());
+    }
+    if (inWindow.isEmpty())
+        return {};
     return QRectF(window->mapToGlobal(inWindow.topLeft()), inWindow.size()).toAlignedRect();
 }

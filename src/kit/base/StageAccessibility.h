@@ -12,7 +12,8 @@ namespace stageAccessibility {
 /// more, before their items are made.
 void install();
 
-/// The item's box on the screen, in the pixels that the window is drawn in; empty while it isn't shown.
+/// The item's box on the screen, in the pixels that the window is drawn in, less what a clipping area above
+/// it cuts away; empty while it isn't shown.
 [[nodiscard]] QRect screenBox(const QQuickItem& item);
 
 } // namespace stageAccessibility
