@@ -1,5 +1,6 @@
 #include "kit/base/AtlasImage.h"
 
+#include "kit/base/DrawnPictures.h"
 #include "theme/SOLKTheme.h"
 
 #include <QPainter>
@@ -12,20 +13,11 @@
 #include <future>
 
 /// A window's one texture of the atlas. It goes with the graphics context and is made again when next drawn.
-/// The software renderer scales and filters an image anew in every frame, so there the texture holds each
-/// skin drawn once at the size in pixels at which it shows, shared by all items that show it alike.
+/// The software renderer scales and filters an image anew in every frame, so there each skin is drawn once at
+/// the size in pixels at which it shows, from the atlas image, which the texture then keeps.
 class AtlasTexture : public QObject
 {
 public:
-    using Painter = std::function<void(QPainter&)>;
-    struct DrawnKey
-    {
-        Skin skin;
-        QSize pixels;
-        QSizeF size;
-        bool operator==(const DrawnKey&) const = default;
-    };
-
     static AtlasTexture* of(QQuickWindow* window)
     {
         for (QObject* child : window->children()) {
@@ -52,26 +44,6 @@ public:
         return _texture.get();
     }
 
-    /// The skin drawn by `paint` from the atlas image at `key.pixels`, made on first use.
-    std::shared_ptr<QSGTexture> drawn(const DrawnKey& key, const Painter& paint)
-    {
-        std::erase_if(_drawn, [](const auto& entry) { return entry.second.expired(); });
-        const auto known = std::ranges::find(_drawn, key, &decltype(_drawn)::value_type::first);
-        if (known != _drawn.end())
-            return known->second.lock();
-
-        QImage canvas(key.pixels, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.scale(key.pixels.width() / key.size.width(), key.pixels.height() / key.size.height());
-        paint(painter);
-        painter.end();
-        std::shared_ptr<QSGTexture> texture(_window->createTextureFromImage(canvas));
-        _drawn.emplace_back(key, texture);
-        return texture;
-    }
-
     [[nodiscard]] const QImage& image()
     {
         if (_image.isNull())
@@ -92,19 +64,12 @@ private:
     std::future<QImage> _firstImage = std::async(std::launch::async, &Atlas::decodeImage);
     QImage _image;
     std::unique_ptr<QSGTexture> _texture;
-    std::vector<std::pair<DrawnKey, std::weak_ptr<QSGTexture>>> _drawn;
 };
 
 namespace {
 
 /// A larger skin, such as a whole screen's tiled background, is scaled as it is drawn.
 constexpr int MOST_DRAWN_PIXELS = 1024 * 1024;
-
-/// Keeps a shared texture while its image node shows it.
-struct TextureHolder : QSGNode
-{
-    std::shared_ptr<QSGTexture> texture;
-};
 
 /// Along one direction: the stretch [from, to] of the image is drawn at [start, end] of the item.
 struct Span
@@ -167,11 +132,10 @@ void AtlasImage::itemChange(ItemChange change, const ItemChangeData& data)
 {
     if (change == ItemSceneChange) {
         _texture = data.window ? AtlasTexture::of(data.window) : nullptr;
+        _pictures = data.window ? DrawnPictures::of(data.window) : nullptr;
         // The stage's scale follows the window, and with it the size in pixels of a skin drawn apart.
-        if (data.window && _texture->drawsEachSkinApart()) {
-            connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update, Qt::UniqueConnection);
-            connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update, Qt::UniqueConnection);
-        }
+        if (data.window && _texture->drawsEachSkinApart())
+            updateWithTheStage(*this);
     }
     QQuickItem::itemChange(change, data);
 }
@@ -214,23 +178,23 @@ QSGNode* AtlasImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
         }
     };
 
-    const QSizeF shown = mapRectToScene(boundingRect()).size() * window()->effectiveDevicePixelRatio();
+    const QSizeF shown = shownPixels(*this);
+    // The skin fills its picture to the last pixel, so that its edges stay hard where two skins meet.
     const QSize pixels(qCeil(shown.width()), qCeil(shown.height()));
     if (_texture->drawsEachSkinApart() && !pixels.isEmpty() &&
         pixels.width() * pixels.height() <= MOST_DRAWN_PIXELS) {
-        auto* holder = new TextureHolder;
-        holder->texture = _texture->drawn({_skin, pixels, size()}, [&](QPainter& painter) {
+        const QString what = QStringLiteral("skin %1 %2 %3 %4 %5 %6")
+                                 .arg(_skin.image)
+                                 .arg(grid.x())
+                                 .arg(grid.y())
+                                 .arg(grid.width())
+                                 .arg(grid.height())
+                                 .arg(int(_skin.tiled));
+        return _pictures->node(*this, what, pixels, [&](QPainter& painter) {
             forEachCell([&](const QRectF& source, const QRectF& target) {
                 painter.drawImage(target, _texture->image(), source);
             });
         });
-        QSGImageNode* picture = window()->createImageNode();
-        picture->setTexture(holder->texture.get());
-        picture->setFiltering(QSGTexture::Linear);
-        picture->setSourceRect(QRectF(QPointF(), pixels));
-        picture->setRect(boundingRect());
-        holder->appendChildNode(picture);
-        return holder;
     }
 
     // Image nodes are what every scene-graph backend can draw; as they share a texture, they make one batch.

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 
 class AtlasTexture;
+class DrawnPictures;
 
 class AtlasImage : public QQuickItem
 {
@@ -43,4 +44,5 @@ private:
     Skin _skin;
     std::optional<AtlasRegion> _region;
     AtlasTexture* _texture = nullptr;
+    DrawnPictures* _pictures = nullptr;
 };

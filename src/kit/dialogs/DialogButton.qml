@@ -18,7 +18,7 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    background: Rectangle {
+    background: RoundedBox {
         radius: height / 2
         color: button.color
         opacity: button.filled ? (button.down ? 0.8 : 1) : (button.down ? 0.15 : 0)

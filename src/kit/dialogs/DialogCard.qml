@@ -14,7 +14,7 @@ Rectangle {
     anchors.fill: parent
     color: "#7329241E"
 
-    Rectangle {
+    RoundedBox {
         anchors.centerIn: parent
         width: scrim.cardWidth
         height: column.height + 2 * scrim.padding

@@ -69,12 +69,12 @@ Rectangle {
                 color: Qt.darker(DialogLook.paper, 1.07)
 
                 // A folder: its tab and its body.
-                Rectangle {
+                RoundedBox {
                     x: 38; y: 44; width: 38; height: 30; radius: 7
                     visible: cell.modelData.isFolder
                     color: DialogLook.accent
 
-                    Rectangle { y: 10; width: 80; height: 58; radius: 7; color: DialogLook.accent }
+                    RoundedBox { y: 10; width: 80; height: 58; radius: 7; color: DialogLook.accent }
                 }
                 Image {
                     anchors.fill: parent

@@ -35,7 +35,7 @@ DialogCard {
                 anchors.fill: parent
                 rotation: 360 * index / ring.dots
 
-                Rectangle {
+                RoundedBox {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 11
                     height: 11

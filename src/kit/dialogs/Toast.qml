@@ -2,7 +2,7 @@
 import QtQuick
 import Solk.Kit
 
-Rectangle {
+RoundedBox {
     property alias text: label.text
 
     x: (Stage.width - width) / 2

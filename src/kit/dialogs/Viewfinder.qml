@@ -58,12 +58,13 @@ Item {
                 Accessible.name: "Shutter"
                 onClicked: still.capture()
 
-                background: Rectangle {
+                background: RoundedBox {
                     radius: width / 2
                     color: "transparent"
-                    border { color: "white"; width: 5 }
+                    outlineColor: "white"
+                    outlineWidth: 5
 
-                    Rectangle {
+                    RoundedBox {
                         anchors { fill: parent; margins: shutter.down ? 14 : 10 }
                         radius: width / 2
                     }

@@ -1,0 +1,66 @@
+#include "kit/base/RoundedBox.h"
+
+#include "kit/base/DrawnPictures.h"
+
+#include <QPainter>
+
+namespace {
+
+/// A larger box is drawn at fewer pixels and scaled as it is shown: its edges soften a little, but don't
+/// step.
+constexpr qreal MOST_BOX_PIXELS = 2048 * 2048;
+
+} // namespace
+
+RoundedBox::RoundedBox(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void RoundedBox::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemSceneChange) {
+        _pictures = data.window ? DrawnPictures::of(data.window) : nullptr;
+        // The stage's scale follows the window, and with it the size in pixels of the box.
+        if (data.window)
+            updateWithTheStage(*this);
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void RoundedBox::geometryChange(const QRectF& now, const QRectF& before)
+{
+    if (now.size() != before.size())
+        update();
+    QQuickItem::geometryChange(now, before);
+}
+
+QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
+{
+    delete old;
+    QSizeF pixels = shownPixels(*this);
+    const bool outlined = _outlineWidth > 0 && _outlineColor.alpha() > 0;
+    if (pixels.isEmpty() || (_color.alpha() == 0 && !outlined))
+        return nullptr;
+    if (const qreal area = pixels.width() * pixels.height(); area > MOST_BOX_PIXELS)
+        pixels *= std::sqrt(MOST_BOX_PIXELS / area);
+    const QString what = QStringLiteral("box %1 %2 %3 %4")
+                             .arg(_color.name(QColor::HexArgb))
+                             .arg(_radius)
+                             .arg(outlined ? _outlineColor.name(QColor::HexArgb) : QString())
+                             .arg(outlined ? _outlineWidth : 0);
+    return _pictures->smoothNode(*this, what, pixels, [this](QPainter& painter) { paint(painter); });
+}
+
+void RoundedBox::paint(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal outline = _outlineColor.alpha() > 0 ? std::max(0.0, _outlineWidth) : 0;
+    const qreal radius = std::clamp(_radius, 0.0, std::min(width(), height()) / 2);
+    // The pen is centred on the path, which runs half its width inside the edge.
+    const qreal inset = outline / 2;
+    const qreal innerRadius = std::max(0.0, radius - inset);
+    painter.setPen(outline > 0 ? QPen(_outlineColor, outline) : QPen(Qt::NoPen));
+    painter.setBrush(_color);
+    painter.drawRoundedRect(boundingRect().adjusted(inset, inset, -inset, -inset), innerRadius, innerRadius);
+}
