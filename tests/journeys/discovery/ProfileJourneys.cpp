@@ -74,8 +74,9 @@ TEST_F(FriendProfile, TheTabsShareThePhotosWidthOverlapAndReactOnlyWithinTheirHe
     for (qsizetype i = 0; i < tabs.size(); ++i) {
         EXPECT_EQ(tabs[i].size(), tabs.first().size()) << i;
         EXPECT_EQ(tabs[i].height(), 30) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(tabs[i - 1].right() - tabs[i].left(), 14) << i;
+        }
     }
 
     const Target about = Target("ABOUT").withRole(QAccessible::PageTab);
