@@ -142,3 +142,29 @@ TEST_F(StageAccessibility, ReadsNoTextTwiceAndAPageFromItsHeaderToItsFooter)
     EXPECT_EQ(childNames("card"), (QStringList{"Porto", "Portugal"}));
     EXPECT_THAT(accessibility::audit(window), testing::IsEmpty());
 }
+
+TEST_F(StageAccessibility, LeavesOutWhatAModalPopupCovers)
+{
+    show(R"(Item {
+        Button { text: "Under" }
+        ModalPopup { id: popup; accessibleName: "Asking"; Button { text: "Answer" } }
+    })");
+    const auto topNames = [this] {
+        QStringList names;
+        const QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+        for (int i = 0; i < top->childCount(); ++i) {
+            if (!top->child(i)->state().invisible)
+                names << top->child(i)->text(QAccessible::Name);
+        }
+        return names;
+    };
+    EXPECT_EQ(topNames(), QStringList{"Under"});
+    evaluate("popup.open()");
+    EXPECT_EQ(topNames(), QStringList{"Asking"});
+    ASSERT_TRUE(named("Asking"));
+    EXPECT_TRUE(named("Asking")->state().modal);
+    EXPECT_TRUE(named("Answer"));
+    evaluate("popup.close()");
+    ui.advance(1s);
+    EXPECT_EQ(topNames(), QStringList{"Under"});
+}

@@ -1,5 +1,7 @@
 #include "kit/base/StageAccessibility.h"
 
+#include "kit/base/PopupLayer.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -7,6 +9,8 @@
 #include <private/qaccessiblequickitem_p.h>
 #include <private/qaccessiblequickview_p.h>
 #include <private/qquickitem_p.h>
+#include <private/qquickpopup_p.h>
+#include <private/qquickpopupitem_p_p.h>
 #include <private/qquicktextinput_p.h>
 
 namespace {
@@ -72,6 +76,19 @@ QAccessibleInterface* childOf(const QList<QQuickItem*>& children, int index)
     return index >= 0 && index < children.size() ? describedItem(children[index]) : nullptr;
 }
 
+/// An open pop-up that keeps every touch from what lies under it: one of the kit's, or a modal one of Qt's.
+bool isModalPopup(QQuickItem* item)
+{
+    if (!item || !item->isVisible())
+        return false;
+    if (const auto* layer = qobject_cast<const PopupLayer*>(item))
+        return layer->isOpened();
+    if (!item->inherits("QQuickPopupItem"))
+        return false;
+    const QQuickPopup* popup = static_cast<QQuickPopupItemPrivate*>(QQuickItemPrivate::get(item))->popup;
+    return popup && popup->isModal();
+}
+
 int indexIn(const QList<QQuickItem*>& children, const QAccessibleInterface* child)
 {
     return child ? int(children.indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
@@ -102,6 +119,13 @@ public:
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override
     {
         return indexIn(children(), child);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        state.modal = isModalPopup(item());
+        return state;
     }
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override
@@ -185,7 +209,8 @@ protected:
     }
 };
 
-/// The window, whose children are read by the same rules as a control's.
+/// The window, whose children are read by the same rules as a control's. While a modal pop-up shows, what
+/// lies under it can't be touched, and is left out as a screen that doesn't show.
 class StageWindowDescription : public QAccessibleQuickWindow
 {
 public:
@@ -207,6 +232,9 @@ private:
                 items << qobject_cast<QQuickItem*>(described->object());
         }
         items.removeAll(nullptr);
+        const auto topModal = std::find_if(items.rbegin(), items.rend(), isModalPopup);
+        if (topModal != items.rend())
+            items.erase(items.begin(), std::prev(topModal.base()));
         return readable(items, {});
     }
 };
