@@ -2,6 +2,7 @@
 
 #include "kit/base/PopupLayer.h"
 #include "kit/base/Scrolling.h"
+#include "kit/base/StageAccessibility.h"
 #include "theme/BaseSOLKTheme.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,8 @@ private:
 
 StageWindow::StageWindow(QSize size) : _stage(contentItem(), size), _stretch(new Stretch(contentItem()))
 {
+    // Before anything asks about the window, which keeps the description that it got first.
+    stageAccessibility::install();
     setColor(BaseSOLKTheme::PRIMARY_BACKGROUND_COLOR);
     resize(size);
     _stretch->appendToItem(contentItem());

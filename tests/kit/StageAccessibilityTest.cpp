@@ -160,6 +160,7 @@ TEST_F(StageAccessibility, LeavesOutWhatAModalPopupCovers)
     };
     EXPECT_EQ(topNames(), QStringList{"Under"});
     evaluate("popup.open()");
+    ui.advance(1s);
     EXPECT_EQ(topNames(), QStringList{"Asking"});
     ASSERT_TRUE(named("Asking"));
     EXPECT_TRUE(named("Asking")->state().modal);
