@@ -277,5 +277,6 @@ QRect stageAccessibility::screenBox(const QQuickItem& item)
     }
     if (inWindow.isEmpty())
         return {};
-    return QRectF(window->mapToGlobal(inWindow.topLeft()), inWindow.size()).toAlignedRect();
+    // Rounded, as the stretch is kept in single precision and would make a whole window a pixel larger.
+    return QRectF(window->mapToGlobal(inWindow.topLeft()), inWindow.size()).toRect();
 }
