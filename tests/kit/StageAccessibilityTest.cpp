@@ -82,14 +82,24 @@ TEST_F(StageAccessibility, PressWorksAButtonAsATapWouldAndReadsAPasswordAsDots)
         Button { id: button; text: "Go"; onClicked: ++parent.clicks }
         Button { id: off; text: "Off"; enabled: false; onClicked: ++parent.clicks }
         Check { id: check; text: "Remember me"; onToggled: ++parent.toggles }
+        ListRow { id: row; text: "A row"; onClicked: ++parent.clicks }
         Input { prompt: "Email"; text: "zoe@example.com" }
         Input { prompt: "Password"; password: true; text: "solk-demo" }
     })");
-    for (const QString id : {"button", "off", "check", "check"})
-        described(id)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(evaluate("clicks"), 1);
-    EXPECT_EQ(evaluate("toggles"), 2);
-    EXPECT_EQ(evaluate("check.checked"), false);
+    for (const QString id : {"button", "off", "check", "check", "row"}) {
+        QAccessibleActionInterface* actions = described(id)->actionInterface();
+        EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            << qPrintable(id);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    described("check")->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(evaluate("clicks"), 2);
+    EXPECT_EQ(evaluate("toggles"), 3);
+    EXPECT_EQ(evaluate("check.checked"), true);
+    // Qt gives every button its own role once a screen reader is about; the kit's keep theirs.
+    EXPECT_EQ(described("button")->role(), QAccessible::Button);
+    EXPECT_EQ(described("check")->role(), QAccessible::CheckBox);
+    EXPECT_EQ(described("row")->role(), QAccessible::ListItem);
 
     QAccessibleInterface* email = named("Email");
     ASSERT_TRUE(email);

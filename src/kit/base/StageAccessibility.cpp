@@ -103,8 +103,11 @@ public:
 
     [[nodiscard]] QAccessible::Role role() const override
     {
+        // The kit's buttons keep the role that they ask for where Qt would put its own.
+        const QVariant asked = item()->property("accessibleRole");
+        const QAccessible::Role own =
+            asked.isValid() ? QAccessible::Role(asked.toInt()) : QAccessibleQuickItem::role();
         // The desktop's bus knows no indicator, and would call a badge or a row of stars "unknown".
-        const QAccessible::Role own = QAccessibleQuickItem::role();
         return own == QAccessible::Indicator ? QAccessible::Graphic : own;
     }
 
@@ -142,11 +145,21 @@ public:
         return QAccessibleQuickItem::text(start, end);
     }
 
+    [[nodiscard]] QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleQuickItem::actionNames();
+        // Qt offers a press only to some roles, but a tab, a row or a picker is pressed as a button is.
+        if (isButton() && !names.contains(pressAction()))
+            names.prepend(pressAction());
+        return names;
+    }
+
     void doAction(const QString& action) override
     {
-        // Qt's buttons do nothing on a screen reader's press. The space bar works them as a person would: a
-        // check box toggles, and the screen hears the same signals in the same order as from a tap.
-        if (action == pressAction() && item()->inherits("QQuickAbstractButton")) {
+        // Qt's buttons do nothing on a screen reader's press, and a toggle would change a check box behind
+        // the screen's back. The space bar works them as a person would: a check box toggles, and the screen
+        // hears the same signals in the same order as from a tap.
+        if ((action == pressAction() || action == toggleAction()) && isButton()) {
             if (item()->isEnabled())
                 typeSpace(*item());
             return;
@@ -161,6 +174,8 @@ protected:
     }
 
 private:
+    [[nodiscard]] bool isButton() const { return item()->inherits("QQuickAbstractButton"); }
+
     /// Qt would read a password out as it was typed.
     [[nodiscard]] bool isSecret() const
     {

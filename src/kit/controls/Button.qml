@@ -13,6 +13,8 @@ T.AbstractButton {
     property bool selected: checked
     property string iconName: look.icon
     property string accessibleName: text
+    // What a screen reader calls it. Qt writes a button's own role over Accessible.role once one is about.
+    property int accessibleRole: Accessible.Button
     property alias wrapMode: label.wrapMode
     readonly property Look look: Theme.look(kind, styleName, enabled, down, selected)
 
@@ -33,7 +35,7 @@ T.AbstractButton {
     focusPolicy: Qt.NoFocus
     hoverEnabled: false
     containmentMask: TouchMargin { size: control.look.touchSize }
-    Accessible.role: Accessible.Button
+    Accessible.role: accessibleRole
     Accessible.name: accessibleName
     Accessible.checked: selected
 

@@ -9,6 +9,6 @@ Button {
     kind: Look.Check
     checkable: true
     checked: toggle?.checked ?? false
-    Accessible.role: Accessible.CheckBox
+    accessibleRole: Accessible.CheckBox
     onToggled: if (toggle) toggle.checked = checked
 }

@@ -15,7 +15,7 @@ Button {
     kind: Look.ListRow
     leftPadding: look.leftPadding + (iconText ? lead.width + spacing : 0)
     rightPadding: look.rightPadding + (accessoryName || accessoryText ? accessoryImage.width + accessory.width + spacing : 0)
-    Accessible.role: Accessible.ListItem
+    accessibleRole: Accessible.ListItem
 
     Label {
         id: lead

@@ -25,7 +25,7 @@ Item {
         anchors.fill: parent
         styleName: "picker-list-button"
         text: picker.choice?.selectedLabel || picker.prompt
-        Accessible.role: Accessible.ComboBox
+        accessibleRole: Accessible.ComboBox
         onClicked: {
             // Or the input that had the focus would get it back, and the form would scroll to it.
             picker.forceActiveFocus()

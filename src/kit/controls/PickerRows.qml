@@ -29,7 +29,7 @@ List {
         styleName: "picker-list-item-renderer"
         choice: list.choice
         text: modelData
-        Accessible.role: Accessible.ListItem
+        accessibleRole: Accessible.ListItem
         onClicked: list.picked()
     }
 }

@@ -5,6 +5,6 @@ import Solk.Theme
 
 ChoiceButton {
     kind: Look.Radio
-    Accessible.role: Accessible.RadioButton
+    accessibleRole: Accessible.RadioButton
     Accessible.checkable: true
 }

@@ -32,7 +32,7 @@ Item {
             // The skins leave the overlap blank, most of it at the right; the label keeps clear of it.
             leftPadding: look.leftPadding - bar.look.gap / 4
             rightPadding: look.rightPadding - bar.look.gap * 3 / 4
-            Accessible.role: Accessible.PageTab
+            accessibleRole: Accessible.PageTab
         }
     }
 }

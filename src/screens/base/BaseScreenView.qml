@@ -67,7 +67,7 @@ PanelScreen {
             enabled: root.base.hasTitleClick
             styleName: "call-to-action-button"
             text: root.base.title
-            Accessible.role: enabled ? Accessible.Button : Accessible.Heading
+            accessibleRole: enabled ? Accessible.Button : Accessible.Heading
             onClicked: root.base.tapTitle()
         }
     }
