@@ -63,13 +63,13 @@ private:
 };
 
 template <typename Visit>
-void walk(QAccessibleInterface& node, Visit visit, int depth = 0)
+void walk(QAccessibleInterface& node, Visit visit)
 {
     for (int i = 0; i < node.childCount(); ++i) {
         QAccessibleInterface* child = node.child(i);
         if (child && shows(*child)) {
-            visit(*child, node, depth);
-            walk(*child, visit, depth + 1);
+            visit(*child, node);
+            walk(*child, visit);
         }
     }
 }
@@ -83,7 +83,7 @@ QStringList accessibility::audit(QQuickWindow& window)
     const QRect frame = root->rect();
     QStringList complaints;
     QHash<QAccessibleInterface*, QHash<QString, int>> namesBeside;
-    walk(*root, [&](QAccessibleInterface& node, QAccessibleInterface& parent, int /*depth*/) {
+    walk(*root, [&](QAccessibleInterface& node, QAccessibleInterface& parent) {
         const QString name = node.text(QAccessible::Name).trimmed();
         const bool control = isControl(node.role());
         if (control && name.isEmpty())
@@ -96,14 +96,4 @@ QStringList accessibility::audit(QQuickWindow& window)
             complaints << "shows outside the window: " + describe(node);
     });
     return complaints;
-}
-
-QStringList accessibility::showing(QQuickWindow& window)
-{
-    const BusView view(window);
-    QStringList lines;
-    walk(*view.root(), [&](QAccessibleInterface& node, QAccessibleInterface& /*parent*/, int depth) {
-        lines << QString(depth * 2, ' ') + describe(node);
-    });
-    return lines;
 }

@@ -12,7 +12,4 @@ namespace accessibility {
 /// lies outside the window. Empty when all is well.
 [[nodiscard]] QStringList audit(QQuickWindow& window);
 
-/// The showing controls of the window, depth first, as "role name" lines.
-[[nodiscard]] QStringList showing(QQuickWindow& window);
-
 } // namespace accessibility

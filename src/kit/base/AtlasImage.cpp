@@ -1,6 +1,5 @@
 #include "kit/base/AtlasImage.h"
 
-#include "kit/base/DrawnPictures.h"
 #include "theme/SOLKTheme.h"
 
 #include <QPainter>
@@ -111,10 +110,7 @@ Spans repeated(qreal imageLength, qreal length)
 
 } // namespace
 
-AtlasImage::AtlasImage(QQuickItem* parent) : QQuickItem(parent)
-{
-    setFlag(ItemHasContents);
-}
+AtlasImage::AtlasImage(QQuickItem* parent) : DrawnItem(parent) {}
 
 void AtlasImage::setSkin(const Skin& skin)
 {
@@ -130,21 +126,15 @@ void AtlasImage::setSkin(const Skin& skin)
 
 void AtlasImage::itemChange(ItemChange change, const ItemChangeData& data)
 {
-    if (change == ItemSceneChange) {
+    // Before the base class asks whether the picture follows the stage.
+    if (change == ItemSceneChange)
         _texture = data.window ? AtlasTexture::of(data.window) : nullptr;
-        _pictures = data.window ? DrawnPictures::of(data.window) : nullptr;
-        // The stage's scale follows the window, and with it the size in pixels of a skin drawn apart.
-        if (data.window && _texture->drawsEachSkinApart())
-            updateWithTheStage(*this);
-    }
-    QQuickItem::itemChange(change, data);
+    DrawnItem::itemChange(change, data);
 }
 
-void AtlasImage::geometryChange(const QRectF& now, const QRectF& before)
+bool AtlasImage::followsTheStage() const
 {
-    if (now.size() != before.size())
-        update();
-    QQuickItem::geometryChange(now, before);
+    return _texture && _texture->drawsEachSkinApart();
 }
 
 QSGNode* AtlasImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
@@ -190,7 +180,7 @@ QSGNode* AtlasImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
                                  .arg(grid.width())
                                  .arg(grid.height())
                                  .arg(int(_skin.tiled));
-        return _pictures->node(*this, what, pixels, [&](QPainter& painter) {
+        return pictures()->node(*this, what, pixels, [&](QPainter& painter) {
             forEachCell([&](const QRectF& source, const QRectF& target) {
                 painter.drawImage(target, _texture->image(), source);
             });

@@ -2,15 +2,13 @@
 // image's own.
 #pragma once
 
+#include "kit/base/DrawnPictures.h"
 #include "theme/Atlas.h"
 #include "theme/Skin.h"
 
-#include <QQuickItem>
-
 class AtlasTexture;
-class DrawnPictures;
 
-class AtlasImage : public QQuickItem
+class AtlasImage : public DrawnItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,12 +35,12 @@ signals:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
+    /// Only a skin drawn apart has a size in pixels of its own.
+    [[nodiscard]] bool followsTheStage() const override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     Skin _skin;
     std::optional<AtlasRegion> _region;
     AtlasTexture* _texture = nullptr;
-    DrawnPictures* _pictures = nullptr;
 };

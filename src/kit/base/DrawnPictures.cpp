@@ -88,9 +88,26 @@ QSizeF shownPixels(const QQuickItem& item)
     return QSizeF(across, down) * ratio;
 }
 
-void updateWithTheStage(QQuickItem& item)
+DrawnItem::DrawnItem(QQuickItem* parent) : QQuickItem(parent)
 {
-    QQuickWindow* window = item.window();
-    QObject::connect(window, &QWindow::widthChanged, &item, &QQuickItem::update, Qt::UniqueConnection);
-    QObject::connect(window, &QWindow::heightChanged, &item, &QQuickItem::update, Qt::UniqueConnection);
+    setFlag(ItemHasContents);
+}
+
+void DrawnItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemSceneChange) {
+        _pictures = data.window ? DrawnPictures::of(data.window) : nullptr;
+        if (data.window && followsTheStage()) {
+            connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update, Qt::UniqueConnection);
+            connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update, Qt::UniqueConnection);
+        }
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void DrawnItem::geometryChange(const QRectF& now, const QRectF& before)
+{
+    if (now.size() != before.size())
+        update();
+    QQuickItem::geometryChange(now, before);
 }

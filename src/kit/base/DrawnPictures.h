@@ -4,13 +4,14 @@
 #pragma once
 
 #include <QObject>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSize>
 
 #include <functional>
 #include <memory>
 
 class QPainter;
-class QQuickItem;
 class QQuickWindow;
 class QSGNode;
 class QSGTexture;
@@ -55,5 +56,25 @@ private:
 /// The size in pixels at which an item shows, also when it is turned.
 [[nodiscard]] QSizeF shownPixels(const QQuickItem& item);
 
-/// Updates the item whenever the window's size, and with it the scale of the stage, changes.
-void updateWithTheStage(QQuickItem& item);
+/// An item that shows a picture drawn at its size in pixels: it is drawn again when its size changes, or the
+/// window's, and with it the scale of the stage.
+class DrawnItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit DrawnItem(QQuickItem* parent = nullptr);
+
+protected:
+    /// The pictures of the item's window; none while it is in no window.
+    [[nodiscard]] DrawnPictures* pictures() const { return _pictures; }
+    /// Whether the picture depends on the window's size. Asked as the item enters a window.
+    [[nodiscard]] virtual bool followsTheStage() const { return true; }
+
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    DrawnPictures* _pictures = nullptr;
+};

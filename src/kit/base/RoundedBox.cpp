@@ -1,7 +1,5 @@
 #include "kit/base/RoundedBox.h"
 
-#include "kit/base/DrawnPictures.h"
-
 #include <QPainter>
 
 namespace {
@@ -12,28 +10,7 @@ constexpr qreal MOST_BOX_PIXELS = 2048 * 2048;
 
 } // namespace
 
-RoundedBox::RoundedBox(QQuickItem* parent) : QQuickItem(parent)
-{
-    setFlag(ItemHasContents);
-}
-
-void RoundedBox::itemChange(ItemChange change, const ItemChangeData& data)
-{
-    if (change == ItemSceneChange) {
-        _pictures = data.window ? DrawnPictures::of(data.window) : nullptr;
-        // The stage's scale follows the window, and with it the size in pixels of the box.
-        if (data.window)
-            updateWithTheStage(*this);
-    }
-    QQuickItem::itemChange(change, data);
-}
-
-void RoundedBox::geometryChange(const QRectF& now, const QRectF& before)
-{
-    if (now.size() != before.size())
-        update();
-    QQuickItem::geometryChange(now, before);
-}
+RoundedBox::RoundedBox(QQuickItem* parent) : DrawnItem(parent) {}
 
 QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
 {
@@ -49,7 +26,7 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
                              .arg(_radius)
                              .arg(outlined ? _outlineColor.name(QColor::HexArgb) : QString())
                              .arg(outlined ? _outlineWidth : 0);
-    return _pictures->smoothNode(*this, what, pixels, [this](QPainter& painter) { paint(painter); });
+    return pictures()->smoothNode(*this, what, pixels, [this](QPainter& painter) { paint(painter); });
 }
 
 void RoundedBox::paint(QPainter& painter) const

@@ -3,12 +3,11 @@
 // under either renderer. Views use it in place of a Rectangle with a radius.
 #pragma once
 
+#include "kit/base/DrawnPictures.h"
+
 #include <QColor>
-#include <QQuickItem>
 
-class DrawnPictures;
-
-class RoundedBox : public QQuickItem
+class RoundedBox : public DrawnItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -31,8 +30,6 @@ signals:
     void lookChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
@@ -51,5 +48,4 @@ private:
     qreal _radius = 0;
     QColor _outlineColor = Qt::black;
     qreal _outlineWidth = 0;
-    DrawnPictures* _pictures = nullptr;
 };
