@@ -1,6 +1,8 @@
 #include "kit/base/StageAccessibility.h"
 
+#include "kit/base/BusChanges.h"
 #include "kit/base/PopupLayer.h"
+#include "kit/base/TextSpans.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -15,31 +17,115 @@
 
 namespace {
 
+using busChanges::Look;
+using busChanges::Node;
+
 QAccessibleInterface* describedItem(QQuickItem* item)
 {
     return QAccessible::queryAccessibleInterface(item);
+}
+
+/// What the stage's description lists of the node's children, or else Qt's. Unlike the bus's own questions,
+/// this tells no reader anything.
+QList<QAccessibleInterface*> listedOf(const QAccessibleInterface& described)
+{
+    if (const auto* node = dynamic_cast<const Node*>(&described))
+        return node->listedNow();
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < described.childCount(); ++i)
+        children << described.child(i);
+    return children;
 }
 
 /// A text or a picture that has nothing in it.
 bool isLeaf(const QAccessibleInterface& described)
 {
     const QAccessible::Role role = described.role();
-    return (role == QAccessible::StaticText || role == QAccessible::Graphic) && described.childCount() == 0;
+    return (role == QAccessible::StaticText || role == QAccessible::Graphic) && listedOf(described).isEmpty();
 }
 
 /// A text that a control of the same name lies on, such as a name that opens a conversation: the control
 /// stands in its place.
 bool isWrapper(const QAccessibleInterface& described)
 {
-    if (described.role() != QAccessible::StaticText || described.childCount() == 0)
+    if (described.role() != QAccessible::StaticText)
         return false;
+    const QList<QAccessibleInterface*> children = listedOf(described);
     const QString name = described.text(QAccessible::Name).trimmed();
-    for (int i = 0; i < described.childCount(); ++i) {
-        const QAccessibleInterface* child = described.child(i);
-        if (!child || child->text(QAccessible::Name).trimmed() != name)
-            return false;
+    return !children.isEmpty() && std::all_of(children.begin(), children.end(), [&name](const auto* child) {
+        return child && child->text(QAccessible::Name).trimmed() == name;
+    });
+}
+
+/// An open pop-up that keeps every touch from what lies under it: one of the kit's, or a modal one of Qt's.
+bool isModalPopup(const QQuickItem* item)
+{
+    if (!item || !item->isVisible())
+        return false;
+    if (const auto* layer = qobject_cast<const PopupLayer*>(item))
+        return layer->isOpened();
+    if (!item->inherits("QQuickPopupItem"))
+        return false;
+    const auto* described = static_cast<const QQuickPopupItemPrivate*>(QQuickItemPrivate::get(item));
+    return described->popup && described->popup->isModal();
+}
+
+/// An item that keeps every touch from what is drawn under it while it shows: a modal pop-up, Qt's layer of
+/// pop-ups while it holds one, or what a view marks with `coversBelow`, such as the cover that lies over the
+/// screens while the side menu is open.
+bool coversBelow(const QQuickItem* item)
+{
+    if (!item->isVisible())
+        return false;
+    if (isModalPopup(item) || item->property("coversBelow").toBool())
+        return true;
+    if (!item->inherits("QQuickOverlay"))
+        return false;
+    const QList<QQuickItem*> popups = item->childItems();
+    return std::any_of(popups.begin(), popups.end(), isModalPopup);
+}
+
+/// Whether something drawn over the item, inside `top`, keeps every touch from it. A finger can't reach such
+/// an item, so neither may a screen reader.
+bool coveredBelow(const QQuickItem* item, const QQuickItem* top)
+{
+    for (const QQuickItem* at = item; at && at != top; at = at->parentItem()) {
+        const QQuickItem* parent = at->parentItem();
+        if (!parent)
+            break;
+        const QList<QQuickItem*> siblings = QQuickItemPrivate::get(parent)->paintOrderChildItems();
+        const qsizetype place = siblings.indexOf(at);
+        if (place >= 0 && std::any_of(siblings.begin() + place + 1, siblings.end(), coversBelow))
+            return true;
     }
-    return true;
+    return false;
+}
+
+bool isCovered(const QQuickItem& item)
+{
+    return coveredBelow(&item, nullptr);
+}
+
+QRect onScreen(const QQuickWindow& window, const QRectF& inWindow)
+{
+    // Rounded, as the stretch is kept in single precision and would make a whole window a pixel larger.
+    return QRectF(window.mapToGlobal(inWindow.topLeft()), inWindow.size()).toRect();
+}
+
+/// The item's whole box in the window, as it is laid out, whether it shows or not.
+QRectF sceneBox(const QQuickItem& item)
+{
+    QSizeF size = item.size();
+    if (size.isEmpty())
+        size = {item.implicitWidth(), item.implicitHeight()};
+    return item.mapRectToScene(QRectF(QPointF(), size));
+}
+
+/// Whether a finger could touch the item where it is now.
+bool shows(const QQuickItem& item)
+{
+    return item.window() && item.window()->isVisible() && !stageAccessibility::screenBox(item).isEmpty() &&
+           !isCovered(item);
 }
 
 /// Qt's children of a control, less the texts and pictures that say nothing, or only what the control or a
@@ -50,11 +136,14 @@ QList<QQuickItem*> readable(const QList<QQuickItem*>& children, const QString& o
     QList<QQuickItem*> kept;
     for (QQuickItem* child : children) {
         const auto* described = dynamic_cast<const QAccessibleQuickItem*>(describedItem(child));
-        if (described && isWrapper(*described))
-            kept << described->childItems();
-        else
+        if (described && isWrapper(*described)) {
+            for (const QAccessibleInterface* inside : listedOf(*described))
+                kept << qobject_cast<QQuickItem*>(inside->object());
+        } else {
             kept << child;
+        }
     }
+    kept.removeAll(nullptr);
 
     QSet<QString> said{ownName.trimmed()};
     for (QQuickItem* child : kept) {
@@ -71,22 +160,26 @@ QList<QQuickItem*> readable(const QList<QQuickItem*>& children, const QString& o
     return kept;
 }
 
-QAccessibleInterface* childOf(const QList<QQuickItem*>& children, int index)
+QList<QAccessibleInterface*> describedAll(const QList<QQuickItem*>& items)
 {
-    return index >= 0 && index < children.size() ? describedItem(children[index]) : nullptr;
+    QList<QAccessibleInterface*> described;
+    for (QQuickItem* item : items) {
+        if (QAccessibleInterface* node = describedItem(item))
+            described << node;
+    }
+    return described;
 }
 
-/// An open pop-up that keeps every touch from what lies under it: one of the kit's, or a modal one of Qt's.
-bool isModalPopup(QQuickItem* item)
+/// The deepest child that shows at the point, as a finger that lands there would find it; Qt would walk its
+/// own children, which include what the tree leaves out.
+QAccessibleInterface* shownAt(const QList<QQuickItem*>& children, QPoint point)
 {
-    if (!item || !item->isVisible())
-        return false;
-    if (const auto* layer = qobject_cast<const PopupLayer*>(item))
-        return layer->isOpened();
-    if (!item->inherits("QQuickPopupItem"))
-        return false;
-    const QQuickPopup* popup = static_cast<QQuickPopupItemPrivate*>(QQuickItemPrivate::get(item))->popup;
-    return popup && popup->isModal();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        QAccessibleInterface* described = describedItem(*child);
+        if (described && shows(**child) && described->rect().contains(point))
+            return described;
+    }
+    return nullptr;
 }
 
 int indexIn(const QList<QQuickItem*>& children, const QAccessibleInterface* child)
@@ -94,12 +187,22 @@ int indexIn(const QList<QQuickItem*>& children, const QAccessibleInterface* chil
     return child ? int(children.indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
 }
 
-class StageItem : public QAccessibleQuickItem
+class StageItem : public QAccessibleQuickItem, public Node
 {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
 
-    [[nodiscard]] QRect rect() const override { return stageAccessibility::screenBox(*item()); }
+    /// Where the item shows, or, while nothing of it does, where it lies: a reader keeps asking for the place
+    /// only of a node that had one when it first met it.
+    [[nodiscard]] QRect rect() const override
+    {
+        if (const QRect shown = stageAccessibility::screenBox(*item()); !shown.isEmpty())
+            return shown;
+        const QQuickWindow* window = item()->window();
+        QRect placed = window ? onScreen(*window, sceneBox(*item())) : QRect();
+        placed.setSize(placed.size().expandedTo({1, 1}));
+        return placed;
+    }
 
     [[nodiscard]] QAccessible::Role role() const override
     {
@@ -117,18 +220,43 @@ public:
         return up && isWrapper(*up) ? up->parent() : up;
     }
 
-    [[nodiscard]] int childCount() const override { return int(children().size()); }
-    [[nodiscard]] QAccessibleInterface* child(int index) const override { return childOf(children(), index); }
+    [[nodiscard]] int childCount() const override
+    {
+        const QList<QAccessibleInterface*> listed = listedNow();
+        busChanges::Watch::instance().toldChildren(self(), listed);
+        return int(listed.size());
+    }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override
+    {
+        const QList<QQuickItem*> all = children();
+        return index >= 0 && index < all.size() ? describedItem(all[index]) : nullptr;
+    }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override
     {
         return indexIn(children(), child);
+    }
+    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override
+    {
+        return shownAt(children(), {x, y});
     }
 
     [[nodiscard]] QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleQuickItem::state();
+        // Not showing while out of sight or under something that keeps fingers from it.
+        state.offscreen = !shows(*item());
         state.modal = isModalPopup(item());
+        drawnState(state);
+        busChanges::Watch::instance().toldOf(self());
         return state;
+    }
+
+    [[nodiscard]] QList<QAccessibleInterface*> listedNow() const override { return describedAll(children()); }
+    [[nodiscard]] Look lookNow() const override
+    {
+        QAccessible::State state;
+        drawnState(state);
+        return {shows(*item()), bool(state.checked), bool(state.selected), rect()};
     }
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override
@@ -138,15 +266,36 @@ public:
         return QAccessibleQuickItem::text(kind);
     }
 
+    // A reader asks for the text by pieces. Qt's own answer to some of these questions never comes.
+    [[nodiscard]] int characterCount() const override { return int(spokenText().size()); }
     [[nodiscard]] QString text(int start, int end) const override
     {
-        if (isSecret())
-            return shownText().mid(start, end - start);
-        return QAccessibleQuickItem::text(start, end);
+        const QString all = spokenText();
+        const auto size = int(all.size());
+        start = std::clamp(start, 0, size);
+        end = end < 0 ? size : std::clamp(end, start, size);
+        return all.mid(start, end - start);
+    }
+    [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                                           int* end) const override
+    {
+        return spokenSpan(offset, kind, textSpans::Side::Before, start, end);
+    }
+    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                                       int* end) const override
+    {
+        return spokenSpan(offset, kind, textSpans::Side::At, start, end);
+    }
+    [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                                          int* end) const override
+    {
+        return spokenSpan(offset, kind, textSpans::Side::After, start, end);
     }
 
     [[nodiscard]] QStringList actionNames() const override
     {
+        if (!isReachable())
+            return {};
         QStringList names = QAccessibleQuickItem::actionNames();
         // Qt offers a press only to some roles, but a tab, a row or a picker is pressed as a button is.
         if (isButton() && !names.contains(pressAction()))
@@ -156,6 +305,8 @@ public:
 
     void doAction(const QString& action) override
     {
+        if (!isReachable())
+            return;
         // Qt's buttons do nothing on a screen reader's press, and a toggle would change a check box behind
         // the screen's back. The space bar works them as a person would: a check box toggles, and the screen
         // hears the same signals in the same order as from a tap.
@@ -170,11 +321,47 @@ public:
 protected:
     [[nodiscard]] virtual QList<QQuickItem*> children() const
     {
-        return readable(childItems(), text(QAccessible::Name));
+        // What is covered lists nothing, as nothing in it can be reached.
+        if (isCovered(*item()))
+            return {};
+        QList<QQuickItem*> kept = readable(childItems(), text(QAccessible::Name));
+        kept.removeIf([this](const QQuickItem* child) { return coveredBelow(child, item()); });
+        return kept;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType kind) override
+    {
+        // A label can be read by the piece as a field can.
+        if (kind == QAccessible::TextInterface && role() == QAccessible::StaticText)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleQuickItem::interface_cast(kind);
     }
 
 private:
+    [[nodiscard]] StageItem& self() const { return const_cast<StageItem&>(*this); }
     [[nodiscard]] bool isButton() const { return item()->inherits("QQuickAbstractButton"); }
+    [[nodiscard]] bool isReachable() const { return item()->isVisible() && !isCovered(*item()); }
+
+    /// Checked or selected as it is drawn: the kit's buttons draw their `selected`, which Qt's own `checked`
+    /// would overwrite.
+    void drawnState(QAccessible::State& state) const
+    {
+        const QVariant selected = item()->property("selected");
+        const bool drawn = selected.isValid() ? selected.toBool() : item()->property("checked").toBool();
+        switch (role()) {
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+            state.checkable = true;
+            state.checked = drawn;
+            break;
+        case QAccessible::PageTab:
+            state.selectable = true;
+            state.selected = drawn;
+            break;
+        default:
+            break;
+        }
+    }
 
     /// Qt would read a password out as it was typed.
     [[nodiscard]] bool isSecret() const
@@ -185,6 +372,26 @@ private:
     [[nodiscard]] QString shownText() const
     {
         return qobject_cast<const QQuickTextInput*>(item())->displayText();
+    }
+    /// The text that a reader reads by the piece: what a field holds, a password's dots, or a label's words.
+    [[nodiscard]] QString spokenText() const
+    {
+        if (isSecret())
+            return shownText();
+        if (role() == QAccessible::EditableText)
+            return QAccessibleQuickItem::text(QAccessible::Value);
+        if (role() == QAccessible::StaticText)
+            return text(QAccessible::Name);
+        return {};
+    }
+    [[nodiscard]] QString spokenSpan(int offset, QAccessible::TextBoundaryType kind, textSpans::Side side,
+                                     int* start, int* end) const
+    {
+        const QString all = spokenText();
+        const textSpans::Span span = textSpans::near(all, offset, kind, side);
+        *start = span.start;
+        *end = span.end;
+        return span.start < 0 ? QString() : all.mid(span.start, span.end - span.start);
     }
 
     static void typeSpace(QQuickItem& button)
@@ -226,16 +433,42 @@ protected:
 
 /// The window, whose children are read by the same rules as a control's. While a modal pop-up shows, what
 /// lies under it can't be touched, and is left out as a screen that doesn't show.
-class StageWindowDescription : public QAccessibleQuickWindow
+class StageWindowDescription : public QAccessibleQuickWindow, public Node
 {
 public:
-    using QAccessibleQuickWindow::QAccessibleQuickWindow;
+    explicit StageWindowDescription(QQuickWindow* window) : QAccessibleQuickWindow(window)
+    {
+        // A new window is a new app: what readers were told of the last one has gone with it.
+        busChanges::Watch::instance().forget();
+        QObject::connect(window, &QQuickWindow::frameSwapped, &busChanges::Watch::instance(),
+                         [] { busChanges::Watch::instance().schedule(); });
+    }
 
-    [[nodiscard]] int childCount() const override { return int(children().size()); }
-    [[nodiscard]] QAccessibleInterface* child(int index) const override { return childOf(children(), index); }
+    [[nodiscard]] int childCount() const override
+    {
+        const QList<QAccessibleInterface*> listed = listedNow();
+        busChanges::Watch::instance().toldChildren(const_cast<StageWindowDescription&>(*this), listed);
+        return int(listed.size());
+    }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override
+    {
+        const QList<QQuickItem*> all = children();
+        return index >= 0 && index < all.size() ? describedItem(all[index]) : nullptr;
+    }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override
     {
         return indexIn(children(), child);
+    }
+    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override
+    {
+        return shownAt(children(), {x, y});
+    }
+
+    [[nodiscard]] QList<QAccessibleInterface*> listedNow() const override { return describedAll(children()); }
+    [[nodiscard]] Look lookNow() const override
+    {
+        const auto* shown = qobject_cast<const QWindow*>(object());
+        return {shown && shown->isVisible(), false, false, rect()};
     }
 
 private:
@@ -247,9 +480,7 @@ private:
                 items << qobject_cast<QQuickItem*>(described->object());
         }
         items.removeAll(nullptr);
-        const auto topModal = std::find_if(items.rbegin(), items.rend(), isModalPopup);
-        if (topModal != items.rend())
-            items.erase(items.begin(), std::prev(topModal.base()));
+        items.removeIf([](const QQuickItem* item) { return isCovered(*item); });
         return readable(items, {});
     }
 };
@@ -274,6 +505,7 @@ void stageAccessibility::install()
     // The factory installed last is asked first.
     QAccessible::removeFactory(describe);
     QAccessible::installFactory(describe);
+    busChanges::install();
 }
 
 QRect stageAccessibility::screenBox(const QQuickItem& item)
@@ -281,10 +513,7 @@ QRect stageAccessibility::screenBox(const QQuickItem& item)
     const QQuickWindow* window = item.window();
     if (!window || !item.isVisible() || qFuzzyIsNull(item.opacity()))
         return {};
-    QSizeF size = item.size();
-    if (size.isEmpty())
-        size = {item.implicitWidth(), item.implicitHeight()};
-    QRectF inWindow = item.mapRectToScene(QRectF(QPointF(), size));
+    QRectF inWindow = sceneBox(item) & QRectF(0, 0, window->width(), window->height());
     // What a scrolling area clips away, such as the part of a form under its footer, can't be clicked.
     for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
         if (above->clip())
@@ -292,6 +521,5 @@ QRect stageAccessibility::screenBox(const QQuickItem& item)
     }
     if (inWindow.isEmpty())
         return {};
-    // Rounded, as the stretch is kept in single precision and would make a whole window a pixel larger.
-    return QRectF(window->mapToGlobal(inWindow.topLeft()), inWindow.size()).toRect();
+    return onScreen(*window, inWindow);
 }

@@ -58,6 +58,9 @@ Item {
             visible: root.open
             onPressed: root.dismissed()
             onWheel: wheel => wheel.accepted = true
+            // Nothing under it can be touched, so a screen reader doesn't find the screen behind the menu either.
+            readonly property bool coversBelow: true
+
             Accessible.role: Accessible.Button
             Accessible.name: "Close menu"
         }
