@@ -169,7 +169,13 @@ bool UiDriver::pageListsTo(const Target& target)
 QQuickItem* UiDriver::reveal(const Target& target)
 {
     const QPointer<QQuickItem> item = find(target);
-    scrolling::reveal(*item);
+    // An input's name lies on the editor inside it, but a person looks for the whole field.
+    const QQuickItem* whole = item;
+    for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
+        if (around->property("accessibleName").toString() == target.name)
+            whole = around;
+    }
+    scrolling::reveal(*whole);
     settle();
     return item ? item.data() : find(target);
 }

@@ -21,7 +21,8 @@ T.AbstractButton {
     readonly property bool _iconPlaced: look.iconPosition.x > 0
     readonly property real _iconRoom: icon.width > 0 && !_iconPlaced ? icon.width + (text ? spacing : 0) : 0
     // A centred label that is short of room takes some from the padding before it shrinks.
-    readonly property real _slack: look.centered ? Math.max(0, Math.min(leftPadding, rightPadding) - Theme.smallGutterSize) : 0
+    property real paddingSlack: look.centered ? Math.max(0, Math.min(leftPadding, rightPadding) - Theme.smallGutterSize) : 0
+    property alias labelShrinksExactly: label.shrinksExactly
 
     implicitWidth: Math.max(look.width, Math.ceil(label.implicitWidth) + _iconRoom + leftPadding + rightPadding)
     implicitHeight: Math.max(look.height, Math.max(label.implicitHeight, icon.height) + topPadding + bottomPadding)
@@ -44,9 +45,9 @@ T.AbstractButton {
     FittedText {
         id: label
 
-        x: control.leftPadding - control._slack + (look.iconAtEnd ? 0 : control._iconRoom)
+        x: control.leftPadding - control.paddingSlack + (look.iconAtEnd ? 0 : control._iconRoom)
         y: control.topPadding + (control.height - control.topPadding - control.bottomPadding - height) / 2
-        width: control.width - control.leftPadding - control.rightPadding + 2 * control._slack - control._iconRoom
+        width: control.width - control.leftPadding - control.rightPadding + 2 * control.paddingSlack - control._iconRoom
         look: control.look
         text: control.text
     }

@@ -11,6 +11,8 @@ Item {
     property string styleName
     readonly property Look look: Theme.look(Look.TabBar, styleName)
     readonly property Look tabLook: Theme.look(Look.Button, "tab-bar-tab")
+    // What each side of a tab's skin leaves blank, to be covered by its neighbour.
+    readonly property real clearMargin: 7.5
 
     implicitWidth: tabs.count * (tabLook.width + look.gap) - look.gap
     implicitHeight: tabLook.height
@@ -29,9 +31,11 @@ Item {
             height: bar.height
             choice: bar.choice
             styleName: "tab-bar-tab"
-            // The skins leave the overlap blank, most of it at the right; the label keeps clear of it.
-            leftPadding: look.leftPadding - bar.look.gap / 4
-            rightPadding: look.rightPadding - bar.look.gap * 3 / 4
+            // The label is centred in the tab as drawn, and keeps its padding from the drawn edges.
+            leftPadding: look.leftPadding + bar.clearMargin
+            rightPadding: look.rightPadding + bar.clearMargin
+            paddingSlack: 0
+            labelShrinksExactly: true
             accessibleRole: Accessible.PageTab
         }
     }
