@@ -85,6 +85,7 @@ void FakePhotoSource::cancel()
 void FakeWebView::open(const QUrl& address, int band, Gate gate)
 {
     page = address.toString(QUrl::FullyEncoded);
+    ++opened;
     uncoveredBand = band;
     _gate = std::move(gate);
     if (loadsPages)

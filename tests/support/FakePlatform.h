@@ -130,6 +130,8 @@ class FakeWebView : public WebView
 public:
     /// The address of the page that is open; empty while none is.
     QString page;
+    /// How many pages the app has opened.
+    int opened = 0;
     int uncoveredBand = 0;
     /// Off leaves a page loading until the test says otherwise.
     bool loadsPages = true;

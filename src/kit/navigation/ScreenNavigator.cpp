@@ -2,13 +2,16 @@
 
 namespace {
 
-/// Keeps touches off a view that is on its way out. Disabling the view would change its looks.
+/// Keeps touches off a view while it slides: the one going out has no more to do, and the one coming in moves
+/// under the finger, which aimed at something else. Disabling the view would change its looks.
 class Shield : public QQuickItem
 {
 public:
     explicit Shield(QQuickItem* view) : QQuickItem(view)
     {
         setSize(view->size());
+        connect(view, &QQuickItem::widthChanged, this, [this, view] { setSize(view->size()); });
+        connect(view, &QQuickItem::heightChanged, this, [this, view] { setSize(view->size()); });
         setZ(std::numeric_limits<int>::max());
         setAcceptedMouseButtons(Qt::AllButtons);
     }
@@ -16,6 +19,15 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 };
+
+/// A finger that went down on the view before it began to leave ends nowhere.
+void cancelTouches(QQuickItem& item)
+{
+    item.ungrabMouse();
+    item.ungrabTouchPoints();
+    for (QQuickItem* child : item.childItems())
+        cancelTouches(*child);
+}
 
 } // namespace
 
@@ -46,11 +58,14 @@ void ScreenNavigator::show(const QString& id, QQuickItem* view, QObject* model)
     else if (_leaving.view)
         _history << _leaving.id;
 
+    if (_leaving.view)
+        cancelTouches(*_leaving.view);
     if (std::exchange(_skipAnimation, false) || !_leaving.view) {
         complete();
         return;
     }
     new Shield(_leaving.view);
+    _arrivalShield = new Shield(view);
     place(0);
     _slide.start();
     _slideEnd.start();
@@ -82,6 +97,7 @@ void ScreenNavigator::complete()
     _slideEnd.stop();
     _slide.stop();
     place(1);
+    delete _arrivalShield.data();
     if (const Page left = std::exchange(_leaving, {}); left.view) {
         left.view->setVisible(false);
         // Later, because one of its handlers may be what led here; the view first, because it binds to the

@@ -48,6 +48,8 @@ private:
 
     Page _current;
     Page _leaving;
+    /// Over the view that slides in, until it is in place.
+    QPointer<QQuickItem> _arrivalShield;
     QStringList _history;
     bool _skipAnimation = false;
     /// 1 while the new view comes from the right, -1 from the left.

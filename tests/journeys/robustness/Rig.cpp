@@ -4,25 +4,12 @@
 #include "platform/Network.h"
 #include "support/Headless.h"
 #include "support/Pictures.h"
+#include "support/TouchStamper.h"
 
 #include <QScopedValueRollback>
 #include <QStyleHints>
 
 namespace {
-
-/// Stamps touches with the virtual time, since Qt tells taps from drags by their stamps too.
-class TouchStamper : public QObject
-{
-public:
-    explicit TouchStamper(QWindow& window) : QObject(&window) { window.installEventFilter(this); }
-
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->isPointerEvent())
-            static_cast<QPointerEvent*>(event)->setTimestamp(quint64(fake::clock().elapsed().count()) + 1);
-        return false;
-    }
-};
 
 Wire& installWire(TestBackend& backend, quint32 seed)
 {

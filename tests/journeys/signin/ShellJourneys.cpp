@@ -57,6 +57,10 @@ TEST_F(Shell, BackAndTheMenuDuringASlideDoNoHarm)
     app->awaitStartScreen();
     app->tap("Skip");
     app->advance(250ms);
+    // The explore screen is still sliding in: its menu button is out of the finger's reach.
+    app->tap("Menu");
+    EXPECT_FALSE(Main::instance().isMenuOpen());
+    app->arriveAt("discover");
     app->openMenu();
     app->tap("LOGIN");
     app->advance(50ms);
