@@ -14,6 +14,8 @@ public:
         connect(view, &QQuickItem::heightChanged, this, [this, view] { setSize(view->size()); });
         setZ(std::numeric_limits<int>::max());
         setAcceptedMouseButtons(Qt::AllButtons);
+        // A screen reader's press can't reach what a finger can't.
+        setProperty("coversBelow", true);
     }
 
 protected:

@@ -198,6 +198,10 @@ TEST_F(Bursts, AScreenOnItsWayOutTakesNoTap)
     app->press(save);
     app->pushMessage(demo::TRAVELLER, demo::FRIEND);
     ASSERT_TRUE(Main::instance().isSliding());
+    // Nor can a screen reader press it.
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(app->find("SAVE"));
+    ASSERT_TRUE(described);
+    described->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     app->release();
     // SAVE is still partly in sight, at the left.
     app->advance(TAP_INTERVAL);
