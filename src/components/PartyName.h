@@ -8,5 +8,5 @@
 [[nodiscard]] inline QString partyName(const Json& record)
 {
     const QString name = record["name"].text();
-    return shownText(name.simplified().toUpper()) + (name == u"none" ? " (tap for availability)" : "");
+    return ShownText::of(name.simplified().toUpper()) + (name == u"none" ? " (tap for availability)" : "");
 }

@@ -20,8 +20,8 @@ public:
     static void open(QObject* owner, const QString& title, const QString& text,
                      std::function<void(const QString&)> saved = {});
 
-    [[nodiscard]] QString title() const { return shownText(_title); }
-    [[nodiscard]] QString text() const { return shownForEditing(_text); }
+    [[nodiscard]] QString title() const { return ShownText::of(_title); }
+    [[nodiscard]] QString text() const { return ShownText::forEditing(_text); }
     [[nodiscard]] bool isEditable() const { return _saved != nullptr; }
 
     /// Saving the text as it was shown keeps the whole of it.

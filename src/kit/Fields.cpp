@@ -10,7 +10,7 @@ void TextField::setText(const QString& text)
 
 QString TextField::shownText() const
 {
-    return shownForEditing(_text);
+    return ShownText::forEditing(_text);
 }
 
 void Toggle::setChecked(bool checked)

@@ -1,15 +1,15 @@
 #include "kit/ShownText.h"
 
-QString shownForEditing(const QString& text)
+QString ShownText::forEditing(const QString& text)
 {
-    if (text.size() <= ShownText::MAX_LENGTH)
+    if (text.size() <= MAX_LENGTH)
         return text;
     // A character outside the basic plane is not split in two.
-    const bool splitsPair = text.at(ShownText::MAX_LENGTH - 1).isHighSurrogate();
-    return text.left(ShownText::MAX_LENGTH - (splitsPair ? 1 : 0));
+    const bool splitsPair = text.at(MAX_LENGTH - 1).isHighSurrogate();
+    return text.left(MAX_LENGTH - (splitsPair ? 1 : 0));
 }
 
-QString shownText(const QString& text)
+QString ShownText::of(const QString& text)
 {
-    return text.size() <= ShownText::MAX_LENGTH ? text : shownForEditing(text) + "...";
+    return text.size() <= MAX_LENGTH ? text : forEditing(text) + "...";
 }

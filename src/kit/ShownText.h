@@ -8,13 +8,12 @@
 
 namespace ShownText {
 
-/// Some 60 lines of a phone's screen. A long "about me" or message runs to a few thousand characters,
-/// and this many lay out in a few milliseconds.
+/// More than 100 lines of a phone's screen. A long "about me" or message runs to a few thousand characters.
 constexpr qsizetype MAX_LENGTH = 6000;
 
-} // namespace ShownText
-
-/// `text`, or its first `ShownText::MAX_LENGTH` characters and "...".
-[[nodiscard]] QString shownText(const QString& text);
+/// `text`, or its first `MAX_LENGTH` characters and "...".
+[[nodiscard]] QString of(const QString& text);
 /// For an editor: the beginning alone, since what the editor holds becomes the text once the user edits it.
-[[nodiscard]] QString shownForEditing(const QString& text);
+[[nodiscard]] QString forEditing(const QString& text);
+
+} // namespace ShownText

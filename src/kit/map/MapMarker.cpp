@@ -20,7 +20,7 @@ void MapMarker::setPicture(const QUrl& picture)
 
 void MapMarker::setName(const QString& name)
 {
-    _name = shownText(name);
+    _name = ShownText::of(name);
     emit nameChanged();
 }
 

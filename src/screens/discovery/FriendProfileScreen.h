@@ -46,13 +46,13 @@ public:
     [[nodiscard]] FriendSummary summary() const { return FriendSummary::forProfile(_friend); }
     [[nodiscard]] QString languages() const { return namesOf("languages"); }
     [[nodiscard]] QString interests() const { return namesOf("interests"); }
-    [[nodiscard]] QString occupation() const { return shownText(_friend["occupation"].text()); }
-    [[nodiscard]] QString about() const { return shownText(_friend["about"].text()); }
-    [[nodiscard]] QString hobbies() const { return shownText(_friend["hobbies"].text()); }
-    [[nodiscard]] QString extras() const { return shownText(_friend["things_to_offer"].text()); }
-    [[nodiscard]] QString experience() const { return shownText(_friend["tour_description"].text()); }
+    [[nodiscard]] QString occupation() const { return ShownText::of(_friend["occupation"].text()); }
+    [[nodiscard]] QString about() const { return ShownText::of(_friend["about"].text()); }
+    [[nodiscard]] QString hobbies() const { return ShownText::of(_friend["hobbies"].text()); }
+    [[nodiscard]] QString extras() const { return ShownText::of(_friend["things_to_offer"].text()); }
+    [[nodiscard]] QString experience() const { return ShownText::of(_friend["tour_description"].text()); }
     [[nodiscard]] QString videoUrl() const { return _friend["video_url"].text(); }
-    [[nodiscard]] QString shownVideoUrl() const { return shownText(videoUrl()); }
+    [[nodiscard]] QString shownVideoUrl() const { return ShownText::of(videoUrl()); }
     [[nodiscard]] FriendContacts* contacts() { return &_contacts; }
     [[nodiscard]] Choice* tabs() { return &_tabs; }
     [[nodiscard]] ReviewsList* reviews() { return &_reviews; }

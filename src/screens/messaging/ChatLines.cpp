@@ -77,11 +77,11 @@ QVariant ChatLines::data(const QModelIndex& index, int role) const
         row < _messages.size() ? _messages.value(row) : _echoes.value(row - _messages.size());
     switch (role) {
     case Author:
-        return shownText(line.author);
+        return ShownText::of(line.author);
     case Body:
-        return shownText(line.body);
+        return ShownText::of(line.body);
     case Age:
-        return shownText(line.age);
+        return ShownText::of(line.age);
     case IsOwn:
         return line.isOwn;
     default:

@@ -9,7 +9,7 @@ const QString NOT_PROVIDED = "Not provided";
 
 QVariant row(const QString& caption, const QString& value)
 {
-    return QVariantMap{{"caption", caption}, {"value", shownText(value)}};
+    return QVariantMap{{"caption", caption}, {"value", ShownText::of(value)}};
 }
 
 } // namespace
