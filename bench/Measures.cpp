@@ -85,12 +85,10 @@ QList<std::pair<double, QString>> rankedStalls(const QString& trial, bool hugeTe
     QMap<QString, Samples> stalls;
     for (int round = 0; round < REPETITIONS; ++round) {
         TestBackend backend;
-        QJsonObject records = demoRecords(backend);
-        if (hugeTexts) {
+        // The trial inflates its records itself: they would be too long for its command line.
+        if (hugeTexts)
             huge::serve(backend, {});
-            records = huge::inflated(records).toObject();
-        }
-        const QJsonObject figures = runTrial(trial, backend, records);
+        const QJsonObject figures = runTrial(trial, backend, demoRecords(backend));
         for (const QString& step : figures.keys())
             stalls[step] << figures[step].toDouble();
     }

@@ -4,6 +4,7 @@
 #include "screens/profile/MyProfileScreen.h"
 #include "shell/ScreenRegistry.h"
 #include "support/Headless.h"
+#include "support/HugeTexts.h"
 #include "support/Paying.h"
 #include "support/Pictures.h"
 
@@ -154,11 +155,12 @@ QJsonObject stalls(PaintedApp& app, const Json& input)
 
 QJsonObject hugeTexts(PaintedApp& app, const Json& input)
 {
+    const Json records = huge::inflated(input.value());
     QJsonObject figures;
     app.awaitStartScreen();
     for (const QString& id : tour()) {
         signInFor(app, id);
-        const ScreenData data = dataFor(id, input);
+        const ScreenData data = dataFor(id, records);
         figures[id] = longestStall(
             app, [&] { enter(id, data); }, VISIT);
     }
