@@ -4,6 +4,7 @@
 #include "bench/Processes.h"
 #include "bench/Setup.h"
 #include "model/city/CityNavigationManager.h"
+#include "support/HugeTexts.h"
 
 namespace bench {
 namespace {
@@ -78,26 +79,51 @@ Reading mainRoadMemory()
     return {median(peaks), launches().baselineMemory};
 }
 
-Reading longestStall()
+/// The best of each step's stalls over the rounds, longest first.
+QList<std::pair<double, QString>> rankedStalls(const QString& trial, bool hugeTexts)
 {
-    constexpr int NAMED = 6;
     QMap<QString, Samples> stalls;
     for (int round = 0; round < REPETITIONS; ++round) {
         TestBackend backend;
-        const QJsonObject figures = runTrial("stalls", backend, demoRecords(backend));
+        // The trial inflates its records itself: they would be too long for its command line.
+        if (hugeTexts)
+            huge::serve(backend, {});
+        const QJsonObject figures = runTrial(trial, backend, demoRecords(backend));
         for (const QString& step : figures.keys())
             stalls[step] << figures[step].toDouble();
     }
-
     QList<std::pair<double, QString>> ranking;
     for (const auto& [step, samples] : stalls.asKeyValueRange())
         ranking.append({best(samples), step});
     std::ranges::sort(ranking, std::greater());
+    return ranking;
+}
+
+/// The steps that stalled longest, and then those named in `also`.
+QString longestSteps(const QList<std::pair<double, QString>>& ranking, const QStringList& also = {})
+{
+    constexpr int NAMED = 6;
     QStringList longest;
     for (const auto& [time, step] : ranking.first(NAMED))
         longest << QString("%1 %2").arg(step).arg(qRound(time));
-    return {ranking.first().first, launches().baselineTime,
-            longest.join(", ") + QString(" ... photo %1").arg(qRound(best(stalls["photo"])))};
+    QStringList named;
+    for (const auto& [time, step] : ranking) {
+        if (also.contains(step))
+            named << QString("%1 %2").arg(step).arg(qRound(time));
+    }
+    return longest.join(", ") + (named.isEmpty() ? "" : " ... " + named.join(", "));
+}
+
+Reading longestStall()
+{
+    const QList<std::pair<double, QString>> ranking = rankedStalls("stalls", false);
+    return {ranking.first().first, launches().baselineTime, longestSteps(ranking, {"photo"})};
+}
+
+Reading hugeTextStall()
+{
+    const QList<std::pair<double, QString>> ranking = rankedStalls("hugeTexts", true);
+    return {ranking.first().first, launches().baselineTime, longestSteps(ranking, {"save"})};
 }
 
 /// Each time that a city is paged through, it holds the next of `counts` Local Friends, round and round. They
@@ -172,6 +198,7 @@ const QList<Measure>& measures()
         {"start", "process start to first frame : B", "ms", 2.5, startUp},
         {"memory", "peak memory, sign-in to paid booking : B", "MiB", 4, mainRoadMemory},
         {"stall", "longest stall of the UI thread : B's start", "ms", 1, longestStall},
+        {"texts", "longest stall, huge texts : B's start", "ms", 1, hugeTextStall},
         {"scroll", "95% frame time, 30 cards : plain Flickable", "ms", 3,
          [] { return trialReading("scroll"); }},
         {"idle", "frames in 10 idle seconds", "", 0, [] { return trialReading("idle"); }},

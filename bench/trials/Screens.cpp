@@ -1,8 +1,10 @@
 // The trials that go from screen to screen.
 #include "bench/trials/Trials.h"
 #include "kit/navigation/ScreenNavigator.h"
+#include "screens/profile/MyProfileScreen.h"
 #include "shell/ScreenRegistry.h"
 #include "support/Headless.h"
+#include "support/HugeTexts.h"
 #include "support/Paying.h"
 #include "support/Pictures.h"
 
@@ -148,6 +150,29 @@ QJsonObject stalls(PaintedApp& app, const Json& input)
     figures["photo"] = longestStall(
         app, [&] { fake::photoSource().pick(photo); }, CARDS_WAIT);
     require(UserProfile::user().image != oldPicture, "The photo was not stored");
+    return figures;
+}
+
+QJsonObject hugeTexts(PaintedApp& app, const Json& input)
+{
+    const Json records = huge::inflated(input.value());
+    QJsonObject figures;
+    app.awaitStartScreen();
+    for (const QString& id : tour()) {
+        signInFor(app, id);
+        const ScreenData data = dataFor(id, records);
+        figures[id] = longestStall(
+            app, [&] { enter(id, data); }, VISIT);
+    }
+
+    // The way in which the fault was found: a Local Friend's save, whose replies hold huge texts.
+    app.signInAs(demo::FRIEND);
+    app.open(Main::MY_PROFILE);
+    app.tap("EDIT");
+    app.type(Target("OCCUPATION").withRole(QAccessible::EditableText), "Baker");
+    figures["save"] = longestStall(
+        app, [&] { App::screenAs<MyProfileScreen>().onFooterClick(); }, VISIT);
+    require(UserProfile::user().occupation == u"Baker", "The profile was not saved");
     return figures;
 }
 

@@ -23,6 +23,7 @@ using Trial = QJsonObject(PaintedApp& app, const Json& input);
 
 Trial mainRoad;
 Trial stalls;
+Trial hugeTexts;
 Trial visits;
 Trial scroll;
 Trial idle;

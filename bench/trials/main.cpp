@@ -41,9 +41,9 @@ try {
     // As the app does.
     returnLargeBlocksWhenFreed();
     const Headless application(argc, argv);
-    const QHash<QString, Trial*> trials = {{"mainRoad", mainRoad}, {"stalls", stalls}, {"visits", visits},
-                                           {"scroll", scroll},     {"idle", idle},     {"paging", paging},
-                                           {"chat", chat}};
+    const QHash<QString, Trial*> trials = {
+        {"mainRoad", mainRoad}, {"stalls", stalls}, {"hugeTexts", hugeTexts}, {"visits", visits},
+        {"scroll", scroll},     {"idle", idle},     {"paging", paging},       {"chat", chat}};
     const QStringList arguments = QCoreApplication::arguments();
     Trial* trial = trials.value(arguments.value(1));
     const Json input = Json::parse(arguments.value(2).toUtf8()).value_or(Json());

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "corbel/net/Json.h"
+#include "kit/ShownText.h"
 
 /// The name of a user or Local Friend record, in upper case and on one line.
 [[nodiscard]] inline QString partyName(const Json& record)
 {
     const QString name = record["name"].text();
-    return name.simplified().toUpper() + (name == u"none" ? " (tap for availability)" : "");
+    return ShownText::of(name.simplified().toUpper()) + (name == u"none" ? " (tap for availability)" : "");
 }

@@ -19,5 +19,5 @@ ReviewsItem::ReviewsItem(Json review, QObject* parent) : QObject(parent), _revie
 
 QString ReviewsItem::remark() const
 {
-    return _review["remark"].isNull() ? "N/A" : _review["remark"].text();
+    return _review["remark"].isNull() ? "N/A" : ShownText::of(_review["remark"].text());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "corbel/net/Json.h"
+#include "kit/ShownText.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -21,7 +22,7 @@ public:
     ReviewsItem(Json review, QObject* parent);
 
     [[nodiscard]] bool isFilled() const { return _author.isRecord(); }
-    [[nodiscard]] QString author() const { return _author["name"].text(); }
+    [[nodiscard]] QString author() const { return ShownText::of(_author["name"].text()); }
     /// The index of the last lit star.
     [[nodiscard]] int rating() const { return _review["rating"].integer(); }
     [[nodiscard]] QString remark() const;

@@ -16,6 +16,7 @@ void popupManager::save(const QString& text)
     if (!isShown() || !isEditable())
         return;
     const auto saved = _saved;
+    const QString whole = text == this->text() ? _text : text;
     close();
-    saved(text);
+    saved(whole);
 }

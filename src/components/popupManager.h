@@ -2,6 +2,7 @@
 #pragma once
 
 #include "components/OwnedPopup.h"
+#include "kit/ShownText.h"
 #include "platform/Singleton.h"
 
 #include <functional>
@@ -19,10 +20,11 @@ public:
     static void open(QObject* owner, const QString& title, const QString& text,
                      std::function<void(const QString&)> saved = {});
 
-    [[nodiscard]] QString title() const { return _title; }
-    [[nodiscard]] QString text() const { return _text; }
+    [[nodiscard]] QString title() const { return ShownText::of(_title); }
+    [[nodiscard]] QString text() const { return ShownText::forEditing(_text); }
     [[nodiscard]] bool isEditable() const { return _saved != nullptr; }
 
+    /// Saving the text as it was shown keeps the whole of it.
     Q_INVOKABLE void save(const QString& text);
 
 signals:

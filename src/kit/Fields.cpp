@@ -1,9 +1,16 @@
 #include "kit/Fields.h"
 
+#include "kit/ShownText.h"
+
 void TextField::setText(const QString& text)
 {
     if (std::exchange(_text, text) != text)
         emit textChanged();
+}
+
+QString TextField::shownText() const
+{
+    return ShownText::forEditing(_text);
 }
 
 void Toggle::setChecked(bool checked)

@@ -10,11 +10,14 @@ class TextField : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    /// What an editor shows. The text stays whole until the user edits it.
+    Q_PROPERTY(QString shownText READ shownText NOTIFY textChanged)
 
 public:
     explicit TextField(QObject* parent = nullptr) : QObject(parent) {}
 
     [[nodiscard]] QString text() const { return _text; }
+    [[nodiscard]] QString shownText() const;
     void setText(const QString& text);
 
 signals:

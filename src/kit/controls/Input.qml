@@ -25,6 +25,7 @@ FocusScope {
     property real _blockHeight
     // The on-screen keyboard holds letters that are not yet part of the text.
     property bool _composing
+    readonly property string _shownText: field?.shownText ?? text
 
     // Return was pressed in an input of one line.
     signal accepted
@@ -85,7 +86,7 @@ FocusScope {
                 LineEditor {
                     width: editorBox.width
                     height: editorBox.height
-                    text: control.text
+                    text: control._shownText
                     look: control.look
                     echoMode: control.password ? TextInput.Password : TextInput.Normal
                     inputMethodHints: control.inputMethodHints
@@ -105,7 +106,7 @@ FocusScope {
                 BlockEditor {
                     width: editorBox.width
                     height: editorBox.height
-                    text: control.text
+                    text: control._shownText
                     look: control.look
                     inputMethodHints: control.inputMethodHints
                     readOnly: control.readOnly

@@ -1,5 +1,7 @@
 #include "kit/map/MapMarker.h"
 
+#include "kit/ShownText.h"
+
 MapMarker::MapMarker(const Viewport& viewport, QPointF position, QUrl picture, QSizeF size)
     : _viewport(viewport), _position(position), _picture(std::move(picture)), _size(size)
 {}
@@ -18,7 +20,7 @@ void MapMarker::setPicture(const QUrl& picture)
 
 void MapMarker::setName(const QString& name)
 {
-    _name = name;
+    _name = ShownText::of(name);
     emit nameChanged();
 }
 

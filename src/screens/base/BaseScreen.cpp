@@ -1,5 +1,6 @@
 #include "screens/base/BaseScreen.h"
 
+#include "kit/ShownText.h"
 #include "model/Badges.h"
 #include "model/UserProfile.h"
 
@@ -11,7 +12,8 @@ void BaseScreen::goBack()
 
 void BaseScreen::setTitle(const QString& text)
 {
-    _title = text;
+    // A tip or a city may be named in it.
+    _title = ShownText::of(text);
     emit titleChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/discovery/FriendContacts.h"
 
 #include "corbel/mobile/NativeDialogs.h"
+#include "kit/ShownText.h"
 #include "model/UserProfile.h"
 #include "model/trips/BookingVO.h"
 #include "platform/Platform.h"
@@ -55,7 +56,7 @@ void FriendContacts::setFriend(const Json& record)
 QString FriendContacts::phone() const
 {
     if (_isConnection)
-        return _friend["phone"].text();
+        return ShownText::of(_friend["phone"].text());
     return _isConnectionUnPaid ? NOT_YET : QString();
 }
 

@@ -27,7 +27,7 @@ void FriendProfileScreen::setData(const ScreenData& data)
 QString FriendProfileScreen::namesOf(const QString& list) const
 {
     const QString names = joinedNames(_friend[list].records());
-    return names.isEmpty() ? "None" : names;
+    return names.isEmpty() ? "None" : ShownText::of(names);
 }
 
 QString FriendProfileScreen::footerLabel() const

@@ -4,6 +4,7 @@
 #include "components/ConversationOpener.h"
 #include "components/profile/ProfileLists.h"
 #include "kit/Fields.h"
+#include "kit/ShownText.h"
 #include "screens/base/BaseScreen.h"
 #include "screens/discovery/FriendContacts.h"
 #include "screens/discovery/FriendSummary.h"
@@ -22,7 +23,7 @@ class FriendProfileScreen : public BaseScreen
     Q_PROPERTY(QString hobbies READ hobbies NOTIFY friendChanged)
     Q_PROPERTY(QString extras READ extras NOTIFY friendChanged)
     Q_PROPERTY(QString experience READ experience NOTIFY friendChanged)
-    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY friendChanged)
+    Q_PROPERTY(QString videoUrl READ shownVideoUrl NOTIFY friendChanged)
     Q_PROPERTY(FriendContacts* contacts READ contacts CONSTANT)
     Q_PROPERTY(Choice* tabs READ tabs CONSTANT)
     Q_PROPERTY(ReviewsList* reviews READ reviews CONSTANT)
@@ -45,12 +46,13 @@ public:
     [[nodiscard]] FriendSummary summary() const { return FriendSummary::forProfile(_friend); }
     [[nodiscard]] QString languages() const { return namesOf("languages"); }
     [[nodiscard]] QString interests() const { return namesOf("interests"); }
-    [[nodiscard]] QString occupation() const { return _friend["occupation"].text(); }
-    [[nodiscard]] QString about() const { return _friend["about"].text(); }
-    [[nodiscard]] QString hobbies() const { return _friend["hobbies"].text(); }
-    [[nodiscard]] QString extras() const { return _friend["things_to_offer"].text(); }
-    [[nodiscard]] QString experience() const { return _friend["tour_description"].text(); }
+    [[nodiscard]] QString occupation() const { return ShownText::of(_friend["occupation"].text()); }
+    [[nodiscard]] QString about() const { return ShownText::of(_friend["about"].text()); }
+    [[nodiscard]] QString hobbies() const { return ShownText::of(_friend["hobbies"].text()); }
+    [[nodiscard]] QString extras() const { return ShownText::of(_friend["things_to_offer"].text()); }
+    [[nodiscard]] QString experience() const { return ShownText::of(_friend["tour_description"].text()); }
     [[nodiscard]] QString videoUrl() const { return _friend["video_url"].text(); }
+    [[nodiscard]] QString shownVideoUrl() const { return ShownText::of(videoUrl()); }
     [[nodiscard]] FriendContacts* contacts() { return &_contacts; }
     [[nodiscard]] Choice* tabs() { return &_tabs; }
     [[nodiscard]] ReviewsList* reviews() { return &_reviews; }

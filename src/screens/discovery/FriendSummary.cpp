@@ -1,5 +1,6 @@
 #include "screens/discovery/FriendSummary.h"
 
+#include "kit/ShownText.h"
 #include "model/PhotoAddresses.h"
 #include "platform/Platform.h"
 
@@ -22,7 +23,7 @@ FriendSummary summarize(const Json& record, const QString& name)
 {
     const QString fee = decimalText(record["fees"]["halfday"].number());
     return {.pictureUrl = Utils::getSmallPhotoURL(record["image"].picture()),
-            .name = QLocale().toUpper(name),
+            .name = QLocale().toUpper(ShownText::of(name)),
             .price = fee.isEmpty() ? "" : "FROM US$ " + fee,
             .stars = starsOf(record["average_review"])};
 }

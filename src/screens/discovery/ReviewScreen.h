@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/Fields.h"
+#include "kit/ShownText.h"
 #include "screens/base/BaseScreen.h"
 
 class ReviewScreen : public BaseScreen
@@ -25,8 +26,8 @@ public:
 
     [[nodiscard]] bool hasFriend() const { return std::holds_alternative<FriendData>(_data); }
     [[nodiscard]] QString pictureUrl() const { return _friend["image"].picture(); }
-    [[nodiscard]] QString name() const { return _friend["name"].text(); }
-    [[nodiscard]] QString city() const { return _friend["city"]["name"].text(); }
+    [[nodiscard]] QString name() const { return ShownText::of(_friend["name"].text()); }
+    [[nodiscard]] QString city() const { return ShownText::of(_friend["city"]["name"].text()); }
     [[nodiscard]] static QString date();
     [[nodiscard]] TextField* comments() { return &_comments; }
 

@@ -2,6 +2,7 @@
 
 #include "components/ConversationOpener.h"
 #include "components/PartyName.h"
+#include "kit/ShownText.h"
 #include "model/UserProfile.h"
 #include "services/AccountCommands.h"
 #include "services/FriendCommands.h"
@@ -32,7 +33,7 @@ QString ChatItem::name() const
 
 QString ChatItem::city() const
 {
-    return (_isTravellerSide ? _chat.city() : UserProfile::user().city.name).simplified();
+    return ShownText::of((_isTravellerSide ? _chat.city() : UserProfile::user().city.name).simplified());
 }
 
 QString ChatItem::picture() const

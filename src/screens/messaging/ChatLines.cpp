@@ -1,5 +1,7 @@
 #include "screens/messaging/ChatLines.h"
 
+#include "kit/ShownText.h"
+
 void ChatLines::addHistory(const QList<ChatLine>& messages)
 {
     for (const ChatLine& message : messages) {
@@ -75,11 +77,11 @@ QVariant ChatLines::data(const QModelIndex& index, int role) const
         row < _messages.size() ? _messages.value(row) : _echoes.value(row - _messages.size());
     switch (role) {
     case Author:
-        return line.author;
+        return ShownText::of(line.author);
     case Body:
-        return line.body;
+        return ShownText::of(line.body);
     case Age:
-        return line.age;
+        return ShownText::of(line.age);
     case IsOwn:
         return line.isOwn;
     default:

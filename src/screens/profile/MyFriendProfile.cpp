@@ -1,5 +1,6 @@
 #include "screens/profile/MyFriendProfile.h"
 
+#include "kit/ShownText.h"
 #include "model/UserProfile.h"
 
 namespace {
@@ -8,7 +9,7 @@ const QString NOT_PROVIDED = "Not provided";
 
 QVariant row(const QString& caption, const QString& value)
 {
-    return QVariantMap{{"caption", caption}, {"value", value}};
+    return QVariantMap{{"caption", caption}, {"value", ShownText::of(value)}};
 }
 
 } // namespace

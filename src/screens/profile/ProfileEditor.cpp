@@ -1,6 +1,7 @@
 #include "screens/profile/ProfileEditor.h"
 
 #include "components/profile/ProfileLists.h"
+#include "kit/ShownText.h"
 #include "model/UserProfile.h"
 #include "screens/profile/ProfileSave.h"
 
@@ -19,7 +20,7 @@ QString ownCitySlug()
 QString namesOr(const QList<Json>& records, const QString& textForNone, NameOf which = NameOf::English)
 {
     const QString names = joinedNames(records, which);
-    return names.isEmpty() ? textForNone : names;
+    return names.isEmpty() ? textForNone : ShownText::of(names);
 }
 
 /// The word that the on-screen keyboard is still composing is part of what the user typed.

@@ -36,7 +36,7 @@ Repeater {
 
             ProfileText {
                 caption: row.item.caption
-                text: list.editing ? "" : row.item.text
+                text: list.editing ? "" : row.item.shownText
 
                 Field { input: row.item; visible: list.editing; enabled: list.editing }
             }

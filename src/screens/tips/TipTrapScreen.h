@@ -1,6 +1,7 @@
 // One tip or trap to read: its place, its author, its picture and its texts.
 #pragma once
 
+#include "kit/ShownText.h"
 #include "screens/tips/MapScreen.h"
 
 class TipTrapScreen : public MapScreen
@@ -25,15 +26,15 @@ public:
     /// Everything below the map waits for the author.
     [[nodiscard]] bool hasAuthor() const { return _author.isRecord(); }
     [[nodiscard]] bool isOwn() const;
-    [[nodiscard]] QString authorName() const { return _author["name"].text(); }
+    [[nodiscard]] QString authorName() const { return ShownText::of(_author["name"].text()); }
     [[nodiscard]] QString authorPicture() const;
 
-    [[nodiscard]] QString city() const { return _tip.city; }
+    [[nodiscard]] QString city() const { return ShownText::of(_tip.city); }
     [[nodiscard]] QString picture() const { return _tip.smallPicture(); }
     [[nodiscard]] QString category() const;
-    [[nodiscard]] QString name() const { return _tip.name; }
-    [[nodiscard]] QString address() const { return _tip.address; }
-    [[nodiscard]] QString description() const { return _tip.comment; }
+    [[nodiscard]] QString name() const { return ShownText::of(_tip.name); }
+    [[nodiscard]] QString address() const { return ShownText::of(_tip.address); }
+    [[nodiscard]] QString description() const { return ShownText::of(_tip.comment); }
 
     Q_INVOKABLE void showAuthor();
 

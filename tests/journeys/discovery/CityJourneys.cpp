@@ -1,6 +1,8 @@
 #include "journeys/discovery/Browsing.h"
+#include "kit/ShownText.h"
 #include "screens/booking/checkout/CheckoutScreen.h"
 #include "screens/discovery/FriendSummary.h"
+#include "support/HugeTexts.h"
 
 namespace {
 
@@ -284,6 +286,29 @@ TEST_F(City, RecordsOfAnyShapeGiveACardAndAProfile)
         app->advance(100ms + SLICE_TIME);
     }
     EXPECT_EQ(count({"GET", "/tips$"}), 0);
+}
+
+TEST_F(City, HugeTextsShowCutOnTheCardsAndTheProfile)
+{
+    const auto longestShown = [this] {
+        qsizetype longest = 0;
+        for (const QString& text : app->texts())
+            longest = std::max(longest, text.size());
+        return longest;
+    };
+    huge::serve(backend, FRIEND_PAGES);
+    huge::serve(backend, {"GET", "/users/"});
+    app->signInAs(demo::TRAVELLER);
+    openHomeCity();
+    ASSERT_FALSE(cardNames().isEmpty());
+    EXPECT_LE(longestShown(), ShownText::MAX_LENGTH + 3);
+
+    app->tapTo(cardNames().first(), "friend");
+    EXPECT_EQ(longestShown(), ShownText::MAX_LENGTH + 3);
+    for (const char* tab : {"ABOUT", "REVIEWS"}) {
+        app->tap(Target(tab).withRole(QAccessible::PageTab));
+        EXPECT_EQ(longestShown(), ShownText::MAX_LENGTH + 3) << tab;
+    }
 }
 
 TEST_F(City, FirstAvailableIsOneOfTheTopThreeForASignedInUser)

@@ -1,12 +1,17 @@
+#include "kit/ShownText.h"
 #include "languages/Messages.h"
 #include "model/PhotoAddresses.h"
 #include "screens/base/BaseScreen.h"
+#include "support/HugeTexts.h"
 #include "support/Journey.h"
 #include "support/Pictures.h"
 
 #include <QFile>
 
+using testing::Contains;
+using testing::Each;
 using testing::IsSupersetOf;
+using testing::Le;
 
 namespace {
 
@@ -214,6 +219,72 @@ TEST_F(MyProfile, AnEmptiedTextThatTheServerKeepsShowsAgain)
     fillIn({{"FIRST NAME", ""}, {"OCCUPATION", ""}, {"NATIONALITY", ""}});
     app->tap("SAVE");
     expectInputs({{"FIRST NAME", "Tom"}, {"OCCUPATION", occupation}, {"NATIONALITY", ""}});
+}
+
+TEST_F(MyProfile, HugeTextsShowCutAndEveryTextThatIsNotEditedIsSentBackWhole)
+{
+    const auto served = [this](const QString& path, const QString& key) {
+        return Json(huge::inflated(backend.call(demo::FRIEND.email, "GET", path).json[key]));
+    };
+    const Json ownRecord = served(QString("users/%1").arg(demo::FRIEND.userId), "user");
+    const Json friendRecord = served(QString("friends/%1").arg(demo::FRIEND.friendId), "friend");
+    // Where the server keeps a text, and where an update sends it.
+    const QList<std::pair<QString, QString>> friendTexts = {{"about", "about"},
+                                                            {"hobbies", "hobbies"},
+                                                            {"things_to_offer", "things_to_offer"},
+                                                            {"tour_description", "tour_description"},
+                                                            {"skype", "skype"},
+                                                            {"video_url", "video_url"},
+                                                            {"instagram_link", "instagram_link"},
+                                                            {"linkedin_link", "linkedin"}};
+    // Compared whole, but never printed whole.
+    const auto expectSent = [](const QJsonValue& sent, const QString& expected, const QString& name) {
+        EXPECT_TRUE(sent.toString() == expected)
+            << name.toStdString() << ": " << sent.toString().size() << " characters sent, beginning "
+            << sent.toString().left(20).toStdString() << " for " << expected.left(20).toStdString();
+    };
+    const auto expectSentWhole = [&](const QString& editedSkype) {
+        const QJsonValue userUpdate = backend.requests(USER_UPDATE.method, USER_UPDATE.path).last().json();
+        expectSent(userUpdate["user"]["nationality"], ownRecord["nationality"].text(), "nationality");
+        expectSent(userUpdate["user"]["occupation"], "Baker", "occupation");
+        const QJsonValue friendUpdate =
+            backend.requests(FRIEND_UPDATE.method, FRIEND_UPDATE.path).last().json();
+        for (const auto& [held, sent] : friendTexts) {
+            const bool isEdited = sent == u"skype" && !editedSkype.isEmpty();
+            expectSent(friendUpdate[sent], isEdited ? editedSkype : friendRecord[held].text(), sent);
+        }
+        expectSent(friendUpdate["occupation"], "Baker", "occupation");
+    };
+    const auto lengthsShown = [this] {
+        QList<qsizetype> lengths;
+        for (const QString& text : app->texts())
+            lengths << text.size();
+        return lengths;
+    };
+    // Cut short, with "..." or, where it could be edited, without.
+    const auto expectShownCut = [&] {
+        const QList<qsizetype> lengths = lengthsShown();
+        EXPECT_THAT(lengths, Contains(testing::AnyOf(ShownText::MAX_LENGTH, ShownText::MAX_LENGTH + 3)));
+        EXPECT_THAT(lengths, Each(Le(ShownText::MAX_LENGTH + 3)));
+    };
+
+    huge::serve(backend, {});
+    editAs(demo::FRIEND, "OCCUPATION", "Baker");
+    app->tap("SAVE");
+    EXPECT_EQ(count(FRIEND_UPDATE), 1);
+    expectSentWhole({});
+    expectShownCut();
+    openTab("ABOUT");
+    expectShownCut();
+    EXPECT_TRUE(app->sees(friendRecord["about"].text().left(ShownText::MAX_LENGTH)));
+    app->tap("EDIT");
+    EXPECT_EQ(app->textOf(inputNamed("ABOUT")).size(), ShownText::MAX_LENGTH);
+
+    openTab("PROFILE");
+    app->type(inputNamed("Skype"), "zoe.s");
+    app->tap("SAVE");
+    EXPECT_EQ(count(FRIEND_UPDATE), 2);
+    expectSentWhole("zoe.s");
 }
 
 TEST_F(MyProfile, ANewAddressThatOnlyTheFirstUpdateStoredStillLeadsToANewSignIn)

@@ -4,6 +4,7 @@
 
 #include "kit/Fields.h"
 #include "kit/ObjectListModel.h"
+#include "kit/ShownText.h"
 #include "screens/base/BaseScreen.h"
 
 class DayItem;
@@ -37,7 +38,7 @@ public:
     void initialize() override;
     void setData(const ScreenData& data) override;
 
-    [[nodiscard]] QString friendName() const { return _friend["name"].text(); }
+    [[nodiscard]] QString friendName() const { return ShownText::of(_friend["name"].text()); }
     [[nodiscard]] QString friendPicture() const;
     [[nodiscard]] QString cityName() const;
     [[nodiscard]] QString holdFee() const;

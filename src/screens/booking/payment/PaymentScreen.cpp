@@ -1,6 +1,7 @@
 #include "screens/booking/payment/PaymentScreen.h"
 
 #include "corbel/mobile/NativeDialogs.h"
+#include "kit/ShownText.h"
 #include "kit/Utils.h"
 #include "model/UserProfile.h"
 #include "services/BookingCommands.h"
@@ -24,7 +25,8 @@ void PaymentScreen::setData(const ScreenData& data)
 
 QString PaymentScreen::heading() const
 {
-    return _due.isRegistrationFee ? QString("PAY FRIEND REGISTER ") : "Booking with " + _due.friendName;
+    return _due.isRegistrationFee ? QString("PAY FRIEND REGISTER ")
+                                  : "Booking with " + ShownText::of(_due.friendName);
 }
 
 QString PaymentScreen::amount() const

@@ -1,0 +1,19 @@
+// How a view shows a text that comes from the server or the session, whatever its length. A text is shown
+// whole up to a length that no real profile text, name, tip, message or review comes near, and cut beyond
+// it, since laying out hundreds of thousands of characters keeps the UI thread from the user for minutes.
+// Only what is shown is cut: the session and the records keep the whole text, and saves send from them.
+#pragma once
+
+#include <QString>
+
+namespace ShownText {
+
+/// More than 100 lines of a phone's screen. A long "about me" or message runs to a few thousand characters.
+constexpr qsizetype MAX_LENGTH = 6000;
+
+/// `text`, or its first `MAX_LENGTH` characters and "...".
+[[nodiscard]] QString of(const QString& text);
+/// For an editor: the beginning alone, since what the editor holds becomes the text once the user edits it.
+[[nodiscard]] QString forEditing(const QString& text);
+
+} // namespace ShownText
