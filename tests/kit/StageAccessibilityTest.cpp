@@ -325,6 +325,7 @@ TEST_F(StageAccessibility, LeavesOutWhatAModalPopupOrTheOpenMenuCovers)
     show(R"(Drawer {
         id: drawer
         width: 500; height: 888
+        onDismissed: open = false
         Column { Button { text: "Porto" } Button { text: "Lisbon" } }
         leftDrawer: Button { text: "MY TRIPS" }
     })");
@@ -337,6 +338,10 @@ TEST_F(StageAccessibility, LeavesOutWhatAModalPopupOrTheOpenMenuCovers)
     EXPECT_TRUE(named("Close menu"));
     EXPECT_FALSE(named("Lisbon"));
     EXPECT_NE(at(card->rect().center()), card);
+    // The cover over the screen closes the menu for a reader as for a finger.
+    named("Close menu")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui.advance(1s);
+    EXPECT_TRUE(showing(card));
 }
 
 TEST_F(StageAccessibility, AnswersEveryTextCallAtOnce)

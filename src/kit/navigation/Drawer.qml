@@ -63,6 +63,7 @@ Item {
 
             Accessible.role: Accessible.Button
             Accessible.name: "Close menu"
+            Accessible.onPressAction: root.dismissed()
         }
     }
 }
