@@ -1,5 +1,7 @@
 #include "kit/base/BusChanges.h"
 
+#include "kit/base/StageAccessibility.h"
+
 #include "platform/Platform.h"
 
 #include <QDBusArgument>
@@ -66,6 +68,12 @@ namespace {
 QDBusObjectPath pathOf(QAccessible::Id id)
 {
     return QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/%1").arg(id));
+}
+
+bool isBusConnected()
+{
+    QSpiAccessibleBridge* bridge = desktopBridge();
+    return bridge && bridge->dBusConnection().isConnected();
 }
 
 /// Sends the event as Qt's bridge sends its own, from the same connection, so that readers take it for the
@@ -230,6 +238,12 @@ void busChanges::Watch::deliver()
         return;
     if (!_sink)
         _sink = sendOnBus;
+    if (!_toTests && !isBusConnected()) {
+        // Nobody listens: what was told has gone with the reader.
+        _followed.clear();
+        return;
+    }
+    const stageAccessibility::CoverSnapshot covers;
     _delivering = true;
     // Children first, so that a node that comes is known before its state is heard of.
     QList<QAccessible::Id> newcomers;
@@ -308,6 +322,7 @@ void busChanges::Watch::compareChildren(QAccessible::Id parent, QList<QAccessibl
 
 void busChanges::Watch::setSink(std::function<void(const Event&)> sink)
 {
+    _toTests = bool(sink);
     _sink = sink ? std::move(sink) : sendOnBus;
 }
 

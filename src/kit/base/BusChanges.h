@@ -62,7 +62,7 @@ public:
     /// Sends the events for every change since the last time, now.
     void deliver();
 
-    /// Where the events go: by default the bus of Qt's bridge to the desktop, when it is connected.
+    /// Where the events go: by default the bus of Qt's bridge to the desktop, and only while it is connected.
     void setSink(std::function<void(const Event&)> sink);
     /// Forgets all that was told, as when the last reader has gone.
     void forget();
@@ -80,6 +80,7 @@ private:
 
     QHash<QAccessible::Id, Followed> _followed;
     std::function<void(const Event&)> _sink;
+    bool _toTests = false;
     bool _scheduled = false;
     bool _delivering = false;
 };

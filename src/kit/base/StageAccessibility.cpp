@@ -15,10 +15,33 @@
 #include <private/qquickpopupitem_p_p.h>
 #include <private/qquicktextinput_p.h>
 
+/// What covers what, worked out once for each item while a look at many nodes lasts.
+struct stageAccessibility::CoverMemo
+{
+    QHash<const QQuickItem*, bool> covers;
+    QHash<const QQuickItem*, bool> covered;
+};
+
 namespace {
 
 using busChanges::Look;
 using busChanges::Node;
+
+/// A property of the object, found by its name once for each class: a reader's looks ask for a few properties
+/// of every node, many times a second.
+QVariant propertyOf(const QObject& object, const char* name)
+{
+    static QHash<std::pair<const QMetaObject*, const char*>, int> places;
+    const QMetaObject* meta = object.metaObject();
+    const std::pair key(meta, name);
+    auto place = places.constFind(key);
+    if (place == places.cend())
+        place = places.insert(key, meta->indexOfProperty(name));
+    if (*place >= 0)
+        return meta->property(*place).read(&object);
+    // One set on the object alone.
+    return object.dynamicPropertyNames().isEmpty() ? QVariant() : object.property(name);
+}
 
 QAccessibleInterface* describedItem(QQuickItem* item)
 {
@@ -70,6 +93,8 @@ bool isModalPopup(const QQuickItem* item)
     return described->popup && described->popup->isModal();
 }
 
+stageAccessibility::CoverMemo* coverMemo = nullptr;
+
 /// An item that keeps every touch from what is drawn under it while it shows: a modal pop-up, Qt's layer of
 /// pop-ups while it holds one, or what a view marks with `coversBelow`, such as the cover that lies over the
 /// screens while the side menu is open.
@@ -77,12 +102,29 @@ bool coversBelow(const QQuickItem* item)
 {
     if (!item->isVisible())
         return false;
-    if (isModalPopup(item) || item->property("coversBelow").toBool())
-        return true;
-    if (!item->inherits("QQuickOverlay"))
+    if (coverMemo) {
+        if (const auto known = coverMemo->covers.constFind(item); known != coverMemo->covers.cend())
+            return *known;
+    }
+    bool covers = isModalPopup(item) || propertyOf(*item, "coversBelow").toBool();
+    if (!covers && item->inherits("QQuickOverlay")) {
+        const QList<QQuickItem*> popups = item->childItems();
+        covers = std::any_of(popups.begin(), popups.end(), isModalPopup);
+    }
+    if (coverMemo)
+        coverMemo->covers.insert(item, covers);
+    return covers;
+}
+
+/// Whether something drawn over the item among its siblings keeps every touch from it.
+bool coveredBySibling(const QQuickItem* item)
+{
+    const QQuickItem* parent = item->parentItem();
+    if (!parent)
         return false;
-    const QList<QQuickItem*> popups = item->childItems();
-    return std::any_of(popups.begin(), popups.end(), isModalPopup);
+    const QList<QQuickItem*> siblings = QQuickItemPrivate::get(parent)->paintOrderChildItems();
+    const qsizetype place = siblings.indexOf(item);
+    return place >= 0 && std::any_of(siblings.begin() + place + 1, siblings.end(), coversBelow);
 }
 
 /// Whether something drawn over the item, inside `top`, keeps every touch from it. A finger can't reach such
@@ -90,12 +132,7 @@ bool coversBelow(const QQuickItem* item)
 bool coveredBelow(const QQuickItem* item, const QQuickItem* top)
 {
     for (const QQuickItem* at = item; at && at != top; at = at->parentItem()) {
-        const QQuickItem* parent = at->parentItem();
-        if (!parent)
-            break;
-        const QList<QQuickItem*> siblings = QQuickItemPrivate::get(parent)->paintOrderChildItems();
-        const qsizetype place = siblings.indexOf(at);
-        if (place >= 0 && std::any_of(siblings.begin() + place + 1, siblings.end(), coversBelow))
+        if (coveredBySibling(at))
             return true;
     }
     return false;
@@ -103,7 +140,15 @@ bool coveredBelow(const QQuickItem* item, const QQuickItem* top)
 
 bool isCovered(const QQuickItem& item)
 {
-    return coveredBelow(&item, nullptr);
+    if (coverMemo) {
+        if (const auto known = coverMemo->covered.constFind(&item); known != coverMemo->covered.cend())
+            return *known;
+    }
+    const QQuickItem* parent = item.parentItem();
+    const bool covered = coveredBySibling(&item) || (parent && isCovered(*parent));
+    if (coverMemo)
+        coverMemo->covered.insert(&item, covered);
+    return covered;
 }
 
 QRect onScreen(const QQuickWindow& window, const QRectF& inWindow)
@@ -207,7 +252,7 @@ public:
     [[nodiscard]] QAccessible::Role role() const override
     {
         // The kit's buttons keep the role that they ask for where Qt would put its own.
-        const QVariant asked = item()->property("accessibleRole");
+        const QVariant asked = propertyOf(*item(), "accessibleRole");
         const QAccessible::Role own =
             asked.isValid() ? QAccessible::Role(asked.toInt()) : QAccessibleQuickItem::role();
         // The desktop's bus knows no indicator, and would call a badge or a row of stars "unknown".
@@ -346,8 +391,8 @@ private:
     /// would overwrite.
     void drawnState(QAccessible::State& state) const
     {
-        const QVariant selected = item()->property("selected");
-        const bool drawn = selected.isValid() ? selected.toBool() : item()->property("checked").toBool();
+        const QVariant selected = propertyOf(*item(), "selected");
+        const bool drawn = selected.isValid() ? selected.toBool() : propertyOf(*item(), "checked").toBool();
         switch (role()) {
         case QAccessible::CheckBox:
         case QAccessible::RadioButton:
@@ -506,6 +551,19 @@ void stageAccessibility::install()
     QAccessible::removeFactory(describe);
     QAccessible::installFactory(describe);
     busChanges::install();
+}
+
+stageAccessibility::CoverSnapshot::CoverSnapshot()
+{
+    if (!coverMemo)
+        coverMemo = _memo = new CoverMemo;
+}
+
+stageAccessibility::CoverSnapshot::~CoverSnapshot()
+{
+    if (_memo)
+        coverMemo = nullptr;
+    delete _memo;
 }
 
 QRect stageAccessibility::screenBox(const QQuickItem& item)

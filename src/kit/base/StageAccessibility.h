@@ -8,6 +8,22 @@ class QRect;
 
 namespace stageAccessibility {
 
+struct CoverMemo;
+
+/// While one lives, what covers what is worked out once for each item: for a look at many nodes at a time, in
+/// which nothing moves.
+class CoverSnapshot
+{
+public:
+    CoverSnapshot();
+    ~CoverSnapshot();
+    CoverSnapshot(const CoverSnapshot&) = delete;
+    CoverSnapshot& operator=(const CoverSnapshot&) = delete;
+
+private:
+    CoverMemo* _memo = nullptr;
+};
+
 /// Puts the stage's description in front of those of the modules loaded so far; call it again after loading
 /// more, before their items are made.
 void install();
