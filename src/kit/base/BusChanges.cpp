@@ -166,25 +166,15 @@ QObject* bridgeConnection(QSpiAccessibleBridge& bridge)
 
 } // namespace
 
-/// Hears the desktop's accessibility status change, and has Qt read it again.
-class DesktopStatus : public QObject
+void busChanges::DesktopStatus::changed()
 {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-public slots:
-    void changed()
-    {
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-        if (QSpiAccessibleBridge* bridge = desktopBridge()) {
-            if (QObject* connection = bridgeConnection(*bridge))
-                QMetaObject::invokeMethod(connection, "serviceRegistered");
-        }
-#endif
+    if (QSpiAccessibleBridge* bridge = desktopBridge()) {
+        if (QObject* connection = bridgeConnection(*bridge))
+            QMetaObject::invokeMethod(connection, "serviceRegistered");
     }
-};
+#endif
+}
 
 busChanges::Watch& busChanges::Watch::instance()
 {
@@ -340,10 +330,8 @@ void busChanges::install()
     if (std::exchange(installed, true))
         return;
     QAccessible::installUpdateHandler(passOn);
-    auto* status = new DesktopStatus(qApp);
+    auto* status = new busChanges::DesktopStatus(qApp);
     QDBusConnection::sessionBus().connect(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                                           QStringLiteral("org.freedesktop.DBus.Properties"),
                                           QStringLiteral("PropertiesChanged"), status, SLOT(changed()));
 }
-
-#include "BusChanges.moc"

@@ -85,6 +85,18 @@ private:
     bool _delivering = false;
 };
 
+/// Hears the desktop's accessibility status change, and has Qt read it again.
+class DesktopStatus : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+public slots:
+    void changed();
+};
+
 /// Makes the stage's descriptions, rather than Qt's, tell the bus about children, and follows the desktop's
 /// accessibility status where Qt reads it only once.
 void install();

@@ -15,6 +15,8 @@
 #include <private/qquickpopupitem_p_p.h>
 #include <private/qquicktextinput_p.h>
 
+#include <ranges>
+
 /// What covers what, worked out once for each item while a look at many nodes lasts.
 struct stageAccessibility::CoverMemo
 {
@@ -219,9 +221,10 @@ QList<QAccessibleInterface*> describedAll(const QList<QQuickItem*>& items)
 /// own children, which include what the tree leaves out.
 QAccessibleInterface* shownAt(const QList<QQuickItem*>& children, QPoint point)
 {
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        QAccessibleInterface* described = describedItem(*child);
-        if (described && shows(**child) && described->rect().contains(point))
+    // The last drawn lies on top.
+    for (QQuickItem* child : std::ranges::reverse_view(children)) {
+        QAccessibleInterface* described = describedItem(child);
+        if (described && shows(*child) && described->rect().contains(point))
             return described;
     }
     return nullptr;
