@@ -31,6 +31,16 @@ public:
         });
     }
 
+    /// Drops `value` on the thread pool: freeing a reply of megabytes takes the UI thread too long. What it
+    /// shares with the UI thread must be shared thread-safely, as Qt's implicitly shared values are.
+    template <typename Value>
+    void release(Value&& value)
+    {
+        _pool.start([dropped = std::decay_t<Value>(std::forward<Value>(value))]() mutable {
+            [[maybe_unused]] const auto gone = std::move(dropped);
+        });
+    }
+
     [[nodiscard]] bool isBusy() const { return !_completions.isEmpty(); }
 
 private:
