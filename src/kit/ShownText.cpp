@@ -24,6 +24,11 @@ QString ShownText::forEditing(const QString& text)
     return beginning(text, MAX_LENGTH);
 }
 
+QString ShownText::forEditingName(const QString& text)
+{
+    return beginning(text, MAX_NAME_LENGTH);
+}
+
 QString ShownText::of(const QString& text)
 {
     return cut(text, MAX_LENGTH);

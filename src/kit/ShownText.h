@@ -21,5 +21,7 @@ constexpr qsizetype MAX_NAME_LENGTH = 500;
 [[nodiscard]] QString ofName(const QString& text);
 /// For an editor: the beginning alone, since what the editor holds becomes the text once the user edits it.
 [[nodiscard]] QString forEditing(const QString& text);
+/// For an editor of one line, which holds a name, a place, an address, a number or a password.
+[[nodiscard]] QString forEditingName(const QString& text);
 
 } // namespace ShownText

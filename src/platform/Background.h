@@ -4,7 +4,10 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
+
+#include <atomic>
 
 #include <functional>
 #include <memory>
@@ -12,6 +15,9 @@
 class Background : public QObject
 {
 public:
+    Background() { _current = this; }
+    ~Background() override { _current = nullptr; }
+
     /// Runs `work` on the thread pool and hands its result to `done` on the UI thread, unless `owner` is gone
     /// by then. `work` must touch nothing but what it holds by value.
     template <typename Work, typename Done>
@@ -31,14 +37,18 @@ public:
         });
     }
 
-    /// Drops `value` on the thread pool: freeing a reply of megabytes takes the UI thread too long. What it
-    /// shares with the UI thread must be shared thread-safely, as Qt's implicitly shared values are.
+    /// Drops `value` on the thread pool when called on the UI thread, since freeing a reply of megabytes
+    /// takes it too long; elsewhere, or once the pool takes no more work, drops it at once. What it shares
+    /// with the UI thread must be shared thread-safely, as Qt's implicitly shared values are.
     template <typename Value>
-    void release(Value&& value)
+    static void release(Value value)
     {
-        _pool.start([dropped = std::decay_t<Value>(std::forward<Value>(value))]() mutable {
-            [[maybe_unused]] const auto gone = std::move(dropped);
-        });
+        Background* background = _current;
+        if (background && QThread::currentThread() == background->thread()) {
+            background->_pool.start([dropped = std::move(value)]() mutable {
+                [[maybe_unused]] const auto gone = std::move(dropped);
+            });
+        }
     }
 
     [[nodiscard]] bool isBusy() const { return !_completions.isEmpty(); }
@@ -46,6 +56,8 @@ public:
 private:
     void complete(quint64 job) { _completions.take(job)(); }
 
+    /// Read on any thread, by what is dropped there.
+    static inline std::atomic<Background*> _current = nullptr;
     quint64 _lastJob = 0;
     QHash<quint64, std::function<void()>> _completions;
     QThreadPool _pool; // Last, so that it waits for its jobs while the rest is still there.

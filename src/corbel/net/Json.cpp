@@ -1,19 +1,28 @@
 #include "corbel/net/Json.h"
 
+#include "platform/Background.h"
+
 #include <QJsonDocument>
 #include <QLocale>
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <variant>
 
 /// A null, a boolean, a number or missing as Qt holds them; a text, a list or a record as ours.
 struct Json::Node
 {
     std::variant<QJsonValue, QString, List, Record> value;
+    /// The characters of all its texts.
+    qsizetype weight = 0;
 };
 
 namespace {
+
+/// From here on a value is freed on the pool when it is dropped on the UI thread: a record that holds a few
+/// huge texts, each in a block of its own, takes milliseconds to free.
+constexpr qsizetype HEAVY_WEIGHT = 64 * 1024;
 
 /// The one member that every record and list lacks.
 const Json& missing()
@@ -24,34 +33,52 @@ const Json& missing()
 
 } // namespace
 
+std::shared_ptr<const Json::Node> Json::made(Node node)
+{
+    if (node.weight < HEAVY_WEIGHT)
+        return std::make_shared<const Node>(std::move(node));
+    return {new Node(std::move(node)),
+            [](const Node* heavy) { Background::release(std::shared_ptr<const Node>(heavy)); }};
+}
+
+qsizetype Json::weight() const
+{
+    return _node ? _node->weight : 0;
+}
+
 Json::Json(const QJsonValue& value)
 {
     switch (value.type()) {
     case QJsonValue::Null:
         return;
-    case QJsonValue::String:
-        _node = std::make_shared<const Node>(Node{value.toString()});
+    case QJsonValue::String: {
+        QString text = value.toString();
+        const qsizetype length = text.size();
+        _node = made({std::move(text), length});
         return;
+    }
     case QJsonValue::Array: {
         const QJsonArray array = value.toArray();
         List items;
         items.reserve(array.size());
+        qsizetype weight = 0;
         for (const QJsonValue& item : array)
-            items.append(Json(item));
-        _node = std::make_shared<const Node>(Node{std::move(items)});
+            weight += items.emplace_back(item).weight();
+        _node = made({std::move(items), weight});
         return;
     }
     case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
         Record members;
         members.reserve(object.size());
+        qsizetype weight = 0;
         for (auto member = object.constBegin(); member != object.constEnd(); ++member)
-            members.insert(member.key(), Json(member.value()));
-        _node = std::make_shared<const Node>(Node{std::move(members)});
+            weight += members.insert(member.key(), Json(member.value()))->weight();
+        _node = made({std::move(members), weight});
         return;
     }
     default:
-        _node = std::make_shared<const Node>(Node{value});
+        _node = made({value});
     }
 }
 
@@ -201,7 +228,10 @@ Json Json::with(const QString& key, const Json& member) const
         members.remove(key);
     else
         members.insert(key, member);
-    return Json(std::make_shared<const Node>(Node{std::move(members)}));
+    const qsizetype weight =
+        std::accumulate(members.cbegin(), members.cend(), qsizetype(0),
+                        [](qsizetype sum, const Json& value) { return sum + value.weight(); });
+    return Json(made({std::move(members), weight}));
 }
 
 QJsonValue Json::value() const

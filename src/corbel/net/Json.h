@@ -68,6 +68,9 @@ private:
     using Record = QHash<QString, Json>;
 
     explicit Json(std::shared_ptr<const Node> node) : _node(std::move(node)) {}
+    /// A node that is freed off the UI thread when it holds much text.
+    [[nodiscard]] static std::shared_ptr<const Node> made(Node node);
+    [[nodiscard]] qsizetype weight() const;
     [[nodiscard]] const QString* textValue() const;
     [[nodiscard]] const List* listValue() const;
     [[nodiscard]] const Record* recordValue() const;

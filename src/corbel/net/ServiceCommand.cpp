@@ -127,11 +127,11 @@ void ServiceCommand::takeReply(ReadText reply)
 {
     if (std::optional<Json> meant = readReply(reply.text.isEmpty(), reply.parsed)) {
         onLoaderComplete(*meant);
-        Platform::background().release(std::move(meant));
+        Background::release(std::move(meant));
     } else {
         onLoaderError(ServiceFailure::badReply(reply.text));
     }
-    Platform::background().release(std::move(reply));
+    Background::release(std::move(reply));
     finishLoad();
 }
 
