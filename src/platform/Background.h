@@ -1,4 +1,5 @@
-// Runs heavy work (decoding, scaling, blurring, encoding) off the UI thread.
+// Runs heavy work (decoding, scaling, blurring, encoding, parsing) off the UI thread, and frees what is large
+// there.
 #pragma once
 
 #include <QHash>
