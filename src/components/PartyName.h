@@ -8,5 +8,6 @@
 [[nodiscard]] inline QString partyName(const Json& record)
 {
     const QString name = record["name"].text();
-    return ShownText::of(name.simplified().toUpper()) + (name == u"none" ? " (tap for availability)" : "");
+    return ShownText::ofName(name).simplified().toUpper() +
+           (name == u"none" ? " (tap for availability)" : "");
 }

@@ -22,7 +22,7 @@ public:
     ReviewsItem(Json review, QObject* parent);
 
     [[nodiscard]] bool isFilled() const { return _author.isRecord(); }
-    [[nodiscard]] QString author() const { return ShownText::of(_author["name"].text()); }
+    [[nodiscard]] QString author() const { return ShownText::ofName(_author["name"].text()); }
     /// The index of the last lit star.
     [[nodiscard]] int rating() const { return _review["rating"].integer(); }
     [[nodiscard]] QString remark() const;

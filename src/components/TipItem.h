@@ -20,8 +20,8 @@ public:
     TipItem(const Json& record, QObject* parent) : ScreenNode(parent), _tip(record) {}
 
     // The row has one line for each.
-    [[nodiscard]] QString name() const { return ShownText::of(_tip.name.simplified()); }
-    [[nodiscard]] QString description() const { return ShownText::of(_tip.comment.simplified()); }
+    [[nodiscard]] QString name() const { return ShownText::ofName(_tip.name).simplified(); }
+    [[nodiscard]] QString description() const { return ShownText::of(_tip.comment).simplified(); }
     [[nodiscard]] QUrl marker() const;
 
     Q_INVOKABLE void tap();

@@ -20,7 +20,7 @@ public:
     static void open(QObject* owner, const QString& title, const QString& text,
                      std::function<void(const QString&)> saved = {});
 
-    [[nodiscard]] QString title() const { return ShownText::of(_title); }
+    [[nodiscard]] QString title() const { return ShownText::ofName(_title); }
     [[nodiscard]] QString text() const { return ShownText::forEditing(_text); }
     [[nodiscard]] bool isEditable() const { return _saved != nullptr; }
 

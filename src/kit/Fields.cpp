@@ -13,6 +13,11 @@ QString TextField::shownText() const
     return ShownText::forEditing(_text);
 }
 
+QString TextField::shownLine() const
+{
+    return ShownText::forEditingName(_text);
+}
+
 void Toggle::setChecked(bool checked)
 {
     if (std::exchange(_checked, checked) != checked)

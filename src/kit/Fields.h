@@ -12,12 +12,15 @@ class TextField : public QObject
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     /// What an editor shows. The text stays whole until the user edits it.
     Q_PROPERTY(QString shownText READ shownText NOTIFY textChanged)
+    /// What an editor of one line shows.
+    Q_PROPERTY(QString shownLine READ shownLine NOTIFY textChanged)
 
 public:
     explicit TextField(QObject* parent = nullptr) : QObject(parent) {}
 
     [[nodiscard]] QString text() const { return _text; }
     [[nodiscard]] QString shownText() const;
+    [[nodiscard]] QString shownLine() const;
     void setText(const QString& text);
 
 signals:

@@ -1,15 +1,40 @@
 #include "kit/ShownText.h"
 
-QString ShownText::forEditing(const QString& text)
+namespace {
+
+/// The first `length` characters, or `text` if it is no longer.
+QString beginning(const QString& text, qsizetype length)
 {
-    if (text.size() <= MAX_LENGTH)
+    if (text.size() <= length)
         return text;
     // A character outside the basic plane is not split in two.
-    const bool splitsPair = text.at(MAX_LENGTH - 1).isHighSurrogate();
-    return text.left(MAX_LENGTH - (splitsPair ? 1 : 0));
+    const bool splitsPair = text.at(length - 1).isHighSurrogate();
+    return text.left(length - (splitsPair ? 1 : 0));
+}
+
+QString cut(const QString& text, qsizetype length)
+{
+    return text.size() <= length ? text : beginning(text, length) + "...";
+}
+
+} // namespace
+
+QString ShownText::forEditing(const QString& text)
+{
+    return beginning(text, MAX_LENGTH);
+}
+
+QString ShownText::forEditingName(const QString& text)
+{
+    return beginning(text, MAX_NAME_LENGTH);
 }
 
 QString ShownText::of(const QString& text)
 {
-    return text.size() <= MAX_LENGTH ? text : forEditing(text) + "...";
+    return cut(text, MAX_LENGTH);
+}
+
+QString ShownText::ofName(const QString& text)
+{
+    return cut(text, MAX_NAME_LENGTH);
 }

@@ -10,10 +10,18 @@ namespace ShownText {
 
 /// More than 100 lines of a phone's screen. A long "about me" or message runs to a few thousand characters.
 constexpr qsizetype MAX_LENGTH = 6000;
+/// For a name, a title, a place, an address, a date or a state: the longest real place names run to under 200
+/// characters, and a label of one line holds fewer than 100. Laying out 6,000 characters in each of a list's
+/// one-line labels would keep the UI thread for a long time.
+constexpr qsizetype MAX_NAME_LENGTH = 500;
 
 /// `text`, or its first `MAX_LENGTH` characters and "...".
 [[nodiscard]] QString of(const QString& text);
+/// `text`, or its first `MAX_NAME_LENGTH` characters and "...".
+[[nodiscard]] QString ofName(const QString& text);
 /// For an editor: the beginning alone, since what the editor holds becomes the text once the user edits it.
 [[nodiscard]] QString forEditing(const QString& text);
+/// For an editor of one line, which holds a name, a place, an address, a number or a password.
+[[nodiscard]] QString forEditingName(const QString& text);
 
 } // namespace ShownText

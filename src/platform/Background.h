@@ -1,10 +1,14 @@
-// Runs heavy work (decoding, scaling, blurring, encoding) off the UI thread.
+// Runs heavy work (decoding, scaling, blurring, encoding, parsing) off the UI thread, and frees what is large
+// there.
 #pragma once
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
+
+#include <atomic>
 
 #include <functional>
 #include <memory>
@@ -12,6 +16,9 @@
 class Background : public QObject
 {
 public:
+    Background() { _current = this; }
+    ~Background() override { _current = nullptr; }
+
     /// Runs `work` on the thread pool and hands its result to `done` on the UI thread, unless `owner` is gone
     /// by then. `work` must touch nothing but what it holds by value.
     template <typename Work, typename Done>
@@ -31,11 +38,27 @@ public:
         });
     }
 
+    /// Drops `value` on the thread pool when called on the UI thread, since freeing a reply of megabytes
+    /// takes it too long; elsewhere, or once the pool takes no more work, drops it at once. What it shares
+    /// with the UI thread must be shared thread-safely, as Qt's implicitly shared values are.
+    template <typename Value>
+    static void release(Value value)
+    {
+        Background* background = _current;
+        if (background && QThread::currentThread() == background->thread()) {
+            background->_pool.start([dropped = std::move(value)]() mutable {
+                [[maybe_unused]] const auto gone = std::move(dropped);
+            });
+        }
+    }
+
     [[nodiscard]] bool isBusy() const { return !_completions.isEmpty(); }
 
 private:
     void complete(quint64 job) { _completions.take(job)(); }
 
+    /// Read on any thread, by what is dropped there.
+    static inline std::atomic<Background*> _current = nullptr;
     quint64 _lastJob = 0;
     QHash<quint64, std::function<void()>> _completions;
     QThreadPool _pool; // Last, so that it waits for its jobs while the rest is still there.

@@ -45,8 +45,7 @@ QJsonObject bodyOf(const UserUpdate& update)
 
 } // namespace
 
-std::optional<Json> SignInCommand::readReply(const QByteArray& /*text*/,
-                                             const std::optional<Json>& parsed) const
+std::optional<Json> SignInCommand::readReply(bool /*isEmpty*/, const std::optional<Json>& parsed) const
 {
     return parsed && (*parsed)["user"].isRecord() ? parsed : std::nullopt;
 }
@@ -88,8 +87,7 @@ ResetPassword::ResetPassword(const QString& email)
                    .successToast = Messages::RECOVER_PASSWORD})
 {}
 
-std::optional<Json> ResetPassword::readReply(const QByteArray& /*text*/,
-                                             const std::optional<Json>& /*parsed*/) const
+std::optional<Json> ResetPassword::readReply(bool /*isEmpty*/, const std::optional<Json>& /*parsed*/) const
 {
     return QJsonObject{{"success", true}};
 }

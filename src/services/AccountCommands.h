@@ -9,7 +9,7 @@ class SignInCommand : public SOLKCommand
 protected:
     using SOLKCommand::SOLKCommand;
 
-    [[nodiscard]] std::optional<Json> readReply(const QByteArray& text,
+    [[nodiscard]] std::optional<Json> readReply(bool isEmpty,
                                                 const std::optional<Json>& parsed) const override;
 };
 
@@ -49,7 +49,7 @@ public:
     explicit ResetPassword(const QString& email);
 
 protected:
-    [[nodiscard]] std::optional<Json> readReply(const QByteArray& text,
+    [[nodiscard]] std::optional<Json> readReply(bool isEmpty,
                                                 const std::optional<Json>& parsed) const override;
 };
 

@@ -98,8 +98,7 @@ CreateFriendCommand::CreateFriendCommand(const FriendApplication& data)
                    .headers = Headers::Empty})
 {}
 
-std::optional<Json> CreateFriendCommand::readReply(const QByteArray& /*text*/,
-                                                   const std::optional<Json>& parsed) const
+std::optional<Json> CreateFriendCommand::readReply(bool /*isEmpty*/, const std::optional<Json>& parsed) const
 {
     return parsed && (*parsed)["friend"]["id"].integer() > 0 ? parsed : std::nullopt;
 }

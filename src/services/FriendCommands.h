@@ -66,7 +66,7 @@ public:
     explicit CreateFriendCommand(const FriendApplication& data);
 
 protected:
-    [[nodiscard]] std::optional<Json> readReply(const QByteArray& text,
+    [[nodiscard]] std::optional<Json> readReply(bool isEmpty,
                                                 const std::optional<Json>& parsed) const override;
     void updateSession(const Json& reply) override;
 };

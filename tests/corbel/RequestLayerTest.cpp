@@ -10,6 +10,9 @@ using Type = ServiceFailure::Type;
 
 TEST_F(RequestLayer, TellsRepliesFromFailures)
 {
+    // Long enough to arrive in many pieces and to be read off the UI thread.
+    const QString longText(300'000, u'w');
+    const QByteArray longReply = '"' + longText.toUtf8() + '"';
     const struct
     {
         ServiceCommand::Type type;
@@ -24,9 +27,11 @@ TEST_F(RequestLayer, TellsRepliesFromFailures)
         {ServiceCommand::Type::Json, 401, "Who are you?", Type::IoError},
         {ServiceCommand::Type::Form, 200, "\"yes\"", QJsonValue("yes")},
         {ServiceCommand::Type::Form, 200, "", Type::Error},
+        {ServiceCommand::Type::Json, 200, longReply, QJsonValue(longText)},
+        {ServiceCommand::Type::Json, 200, longReply + ',', Type::Error},
     };
     for (const auto& [type, status, body, expected] : cases) {
-        SCOPED_TRACE(body.toStdString());
+        SCOPED_TRACE(body.left(20).toStdString());
         backend.answerWith({}, {status, body});
         const Outcome outcome = run(
             makeCommand<ServiceCommand>(ServiceCommand::Request{.url = backend.url() + "/x", .type = type}));

@@ -24,6 +24,21 @@ TEST_F(Records, ValuesAreReadWhateverTheirType)
     EXPECT_EQ(json("7").picture(), "");
 }
 
+// A record that takes a text of a reply of megabytes must not copy it: the UI thread would stall.
+TEST_F(Records, TextsAreSharedWithTheReplyAndCopiesOfIt)
+{
+    const Json reply = json("{'friends':[{'about':'I bake'}]}");
+    const Json copy = reply;
+    const QString about = reply["friends"].at(0)["about"].text();
+    EXPECT_EQ(about, "I bake");
+    EXPECT_TRUE(about.isSharedWith(reply["friends"].records().value(0)["about"].text()));
+    EXPECT_TRUE(about.isSharedWith(copy["friends"].list().value(0)["about"].textOrEmpty()));
+    EXPECT_TRUE(about.isSharedWith(reply.with("other", QJsonValue(1))["friends"].at(0)["about"].text()));
+    EXPECT_EQ(reply.with("other", QJsonValue(1))["other"].integer(), 1);
+    EXPECT_FALSE(reply.with("friends", QJsonValue(QJsonValue::Undefined))["friends"].isList());
+    EXPECT_TRUE(Json(reply.value()) == reply);
+}
+
 TEST_F(Records, ABookingSpansItsEarliestToItsLatestDay)
 {
     const BookingVO booking(

@@ -1,31 +1,40 @@
 // Reads server JSON without trusting its shape: a missing member, a null or a value of another type gives an
 // empty result and never an error.
+//
+// A value is read once into a tree of its own, which holds each text as a QString. Copies of a value, of a
+// member and of a text are shared, not copied, so records that take the texts of a reply of megabytes cost
+// the UI thread next to nothing; a tree made on another thread may be read and dropped on any.
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <memory>
 #include <optional>
 
 class Json
 {
 public:
+    /// Null.
     Json() = default;
-    Json(QJsonValue value) : _value(std::move(value)) {}
-    Json(const QJsonObject& record) : _value(record) {}
-    Json(const QJsonArray& list) : _value(list) {}
+    Json(const QJsonValue& value);
+    Json(const QJsonObject& record) : Json(QJsonValue(record)) {}
+    Json(const QJsonArray& list) : Json(QJsonValue(list)) {}
 
     /// Any JSON value, a bare null, number or text included; nothing when `text` is not JSON.
     [[nodiscard]] static std::optional<Json> parse(const QByteArray& text);
 
-    [[nodiscard]] Json operator[](const QString& key) const { return _value[key]; }
-    [[nodiscard]] Json at(qsizetype index) const { return _value[index]; }
+    /// Missing when this is no record or has no such member.
+    [[nodiscard]] Json operator[](const QString& key) const;
+    /// Missing when this is no list or too short.
+    [[nodiscard]] Json at(qsizetype index) const;
 
     /// Missing or null.
-    [[nodiscard]] bool isNull() const { return _value.isNull() || _value.isUndefined(); }
-    [[nodiscard]] bool isRecord() const { return _value.isObject(); }
-    [[nodiscard]] bool isList() const { return _value.isArray(); }
+    [[nodiscard]] bool isNull() const;
+    [[nodiscard]] bool isRecord() const;
+    [[nodiscard]] bool isList() const;
     /// Present and neither false, 0 nor the empty text.
     [[nodiscard]] bool isTrue() const;
 
@@ -48,12 +57,30 @@ public:
 
     /// A copy of this record with one member set.
     [[nodiscard]] Json with(const QString& key, const Json& member) const;
-    [[nodiscard]] const QJsonValue& value() const { return _value; }
+    /// As Qt's JSON, made afresh: it copies every text.
+    [[nodiscard]] QJsonValue value() const;
 
-    bool operator==(const Json& other) const { return _value == other._value; }
+    bool operator==(const Json& other) const;
 
 private:
-    QJsonValue _value;
+    struct Node;
+    using List = QList<Json>;
+    using Record = QHash<QString, Json>;
+
+    explicit Json(std::shared_ptr<const Node> node) : _node(std::move(node)) {}
+    /// A node that is freed off the UI thread when it holds much text.
+    [[nodiscard]] static std::shared_ptr<const Node> made(Node node);
+    [[nodiscard]] qsizetype weight() const;
+    [[nodiscard]] const QString* textValue() const;
+    [[nodiscard]] const List* listValue() const;
+    [[nodiscard]] const Record* recordValue() const;
+    /// Null, false, true, a number or missing, or undefined when this holds none of them.
+    [[nodiscard]] QJsonValue scalar() const;
+    /// A member that a record or list lacks, as against a null.
+    [[nodiscard]] bool isMissing() const;
+
+    /// None for null.
+    std::shared_ptr<const Node> _node;
 };
 
 /// The shortest decimal text that reads back as `number`, without an exponent; empty for NaN and infinity.

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 
+#include <numeric>
+
 namespace {
 
 Q_LOGGING_CATEGORY(netLog, "solk.net", QtInfoMsg)
@@ -95,14 +97,17 @@ void ServiceCommand::load()
     auto* loader = new ServiceURLLoader(this);
     connect(loader, &ServiceURLLoader::status, this,
             [this](const ServiceStatus& event) { _onStatus(event); });
-    connect(loader, &ServiceURLLoader::completed, this, [this](const QByteArray& text) {
-        if (text.size() < LARGE_REPLY_BYTES) {
-            takeReply(text, Json::parse(text));
+    connect(loader, &ServiceURLLoader::completed, this, [this](const ReplyText& text) {
+        const qsizetype size =
+            std::accumulate(text.begin(), text.end(), qsizetype(0),
+                            [](qsizetype sum, const QByteArray& piece) { return sum + piece.size(); });
+        if (size < LARGE_REPLY_BYTES) {
+            takeReply(read(text));
             return;
         }
+        // The text is then freed on the pool, and so is the tree once the reply has been taken.
         Platform::background().run(
-            this, [text] { return Json::parse(text); },
-            [this, text](const std::optional<Json>& parsed) { takeReply(text, parsed); });
+            this, [text] { return read(text); }, [this](ReadText reply) { takeReply(std::move(reply)); });
     });
     connect(loader, &ServiceURLLoader::failed, this, [this](const ServiceFailure& failure) {
         onLoaderError(failure);
@@ -111,18 +116,28 @@ void ServiceCommand::load()
     loader->load(_request);
 }
 
-void ServiceCommand::takeReply(const QByteArray& text, const std::optional<Json>& parsed)
+ServiceCommand::ReadText ServiceCommand::read(const ReplyText& text)
 {
-    if (const std::optional<Json> reply = readReply(text, parsed))
-        onLoaderComplete(*reply);
-    else
-        onLoaderError(ServiceFailure::badReply(text));
+    QByteArray whole = joined(text);
+    std::optional<Json> parsed = Json::parse(whole);
+    return {std::move(whole), std::move(parsed)};
+}
+
+void ServiceCommand::takeReply(ReadText reply)
+{
+    if (std::optional<Json> meant = readReply(reply.text.isEmpty(), reply.parsed)) {
+        onLoaderComplete(*meant);
+        Background::release(std::move(meant));
+    } else {
+        onLoaderError(ServiceFailure::badReply(reply.text));
+    }
+    Background::release(std::move(reply));
     finishLoad();
 }
 
-std::optional<Json> ServiceCommand::readReply(const QByteArray& text, const std::optional<Json>& parsed) const
+std::optional<Json> ServiceCommand::readReply(bool isEmpty, const std::optional<Json>& parsed) const
 {
-    if (_type == Type::Json && text.isEmpty())
+    if (_type == Type::Json && isEmpty)
         return Json();
     return parsed;
 }

@@ -54,8 +54,8 @@ public:
     virtual void load();
 
 protected:
-    /// What a reply means, given its text and that text as JSON; nothing makes it a failure.
-    [[nodiscard]] virtual std::optional<Json> readReply(const QByteArray& text,
+    /// What a reply means, given whether it was empty and its text as JSON; nothing makes it a failure.
+    [[nodiscard]] virtual std::optional<Json> readReply(bool isEmpty,
                                                         const std::optional<Json>& parsed) const;
     virtual void onLoaderComplete(const Json& reply);
     virtual void onLoaderError(const ServiceFailure& failure);
@@ -74,7 +74,15 @@ private:
         }
     };
 
-    void takeReply(const QByteArray& text, const std::optional<Json>& parsed);
+    /// A reply's text as JSON, read off the UI thread when it is long.
+    struct ReadText
+    {
+        QByteArray text;
+        std::optional<Json> parsed;
+    };
+
+    [[nodiscard]] static ReadText read(const ReplyText& text);
+    void takeReply(ReadText reply);
     void finishLoad();
 
     PreparedRequest _request;

@@ -47,6 +47,13 @@ struct ServiceStatus
     int httpStatus = 0;
 };
 
+/// A reply's text in the pieces in which it arrived: a reply of megabytes is never copied whole on the UI
+/// thread.
+using ReplyText = QList<QByteArray>;
+
+/// The pieces as one text.
+[[nodiscard]] QByteArray joined(const ReplyText& pieces);
+
 class ServiceURLLoader : public QObject
 {
     Q_OBJECT
@@ -59,6 +66,6 @@ public:
 
 signals:
     void status(const ServiceStatus& event);
-    void completed(const QByteArray& text);
+    void completed(const ReplyText& text);
     void failed(const ServiceFailure& failure);
 };

@@ -26,6 +26,7 @@ FocusScope {
     // The on-screen keyboard holds letters that are not yet part of the text.
     property bool _composing
     readonly property string _shownText: field?.shownText ?? text
+    readonly property string _shownLine: field?.shownLine ?? text
 
     // Return was pressed in an input of one line.
     signal accepted
@@ -86,7 +87,7 @@ FocusScope {
                 LineEditor {
                     width: editorBox.width
                     height: editorBox.height
-                    text: control._shownText
+                    text: control._shownLine
                     look: control.look
                     echoMode: control.password ? TextInput.Password : TextInput.Normal
                     inputMethodHints: control.inputMethodHints

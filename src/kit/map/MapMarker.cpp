@@ -20,7 +20,7 @@ void MapMarker::setPicture(const QUrl& picture)
 
 void MapMarker::setName(const QString& name)
 {
-    _name = ShownText::of(name);
+    _name = ShownText::ofName(name);
     emit nameChanged();
 }
 

@@ -13,7 +13,7 @@ void BaseScreen::goBack()
 void BaseScreen::setTitle(const QString& text)
 {
     // A tip or a city may be named in it.
-    _title = ShownText::of(text);
+    _title = ShownText::ofName(text);
     emit titleChanged();
 }
 

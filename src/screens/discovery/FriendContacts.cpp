@@ -56,7 +56,7 @@ void FriendContacts::setFriend(const Json& record)
 QString FriendContacts::phone() const
 {
     if (_isConnection)
-        return ShownText::of(_friend["phone"].text());
+        return ShownText::ofName(_friend["phone"].text());
     return _isConnectionUnPaid ? NOT_YET : QString();
 }
 

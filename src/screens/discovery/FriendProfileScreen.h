@@ -46,7 +46,7 @@ public:
     [[nodiscard]] FriendSummary summary() const { return FriendSummary::forProfile(_friend); }
     [[nodiscard]] QString languages() const { return namesOf("languages"); }
     [[nodiscard]] QString interests() const { return namesOf("interests"); }
-    [[nodiscard]] QString occupation() const { return ShownText::of(_friend["occupation"].text()); }
+    [[nodiscard]] QString occupation() const { return ShownText::ofName(_friend["occupation"].text()); }
     [[nodiscard]] QString about() const { return ShownText::of(_friend["about"].text()); }
     [[nodiscard]] QString hobbies() const { return ShownText::of(_friend["hobbies"].text()); }
     [[nodiscard]] QString extras() const { return ShownText::of(_friend["things_to_offer"].text()); }

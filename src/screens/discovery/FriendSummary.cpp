@@ -23,7 +23,7 @@ FriendSummary summarize(const Json& record, const QString& name)
 {
     const QString fee = decimalText(record["fees"]["halfday"].number());
     return {.pictureUrl = Utils::getSmallPhotoURL(record["image"].picture()),
-            .name = QLocale().toUpper(ShownText::of(name)),
+            .name = QLocale().toUpper(ShownText::ofName(name)),
             .price = fee.isEmpty() ? "" : "FROM US$ " + fee,
             .stars = starsOf(record["average_review"])};
 }
@@ -32,7 +32,7 @@ FriendSummary summarize(const Json& record, const QString& name)
 
 FriendSummary FriendSummary::forCard(const Json& record)
 {
-    QString firstName = record["name"].text().trimmed().section(' ', 0, 0);
+    QString firstName = ShownText::ofName(record["name"].text()).trimmed().section(' ', 0, 0);
     if (firstName.size() > MAX_CARD_NAME_LENGTH)
         firstName = firstName.left(MAX_CARD_NAME_LENGTH - 1) + "...";
 

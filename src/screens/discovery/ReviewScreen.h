@@ -26,8 +26,8 @@ public:
 
     [[nodiscard]] bool hasFriend() const { return std::holds_alternative<FriendData>(_data); }
     [[nodiscard]] QString pictureUrl() const { return _friend["image"].picture(); }
-    [[nodiscard]] QString name() const { return ShownText::of(_friend["name"].text()); }
-    [[nodiscard]] QString city() const { return ShownText::of(_friend["city"]["name"].text()); }
+    [[nodiscard]] QString name() const { return ShownText::ofName(_friend["name"].text()); }
+    [[nodiscard]] QString city() const { return ShownText::ofName(_friend["city"]["name"].text()); }
     [[nodiscard]] static QString date();
     [[nodiscard]] TextField* comments() { return &_comments; }
 

@@ -33,7 +33,7 @@ QString ChatItem::name() const
 
 QString ChatItem::city() const
 {
-    return ShownText::of((_isTravellerSide ? _chat.city() : UserProfile::user().city.name).simplified());
+    return ShownText::ofName(_isTravellerSide ? _chat.city() : UserProfile::user().city.name).simplified();
 }
 
 QString ChatItem::picture() const

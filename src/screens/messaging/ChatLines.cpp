@@ -77,11 +77,11 @@ QVariant ChatLines::data(const QModelIndex& index, int role) const
         row < _messages.size() ? _messages.value(row) : _echoes.value(row - _messages.size());
     switch (role) {
     case Author:
-        return ShownText::of(line.author);
+        return ShownText::ofName(line.author);
     case Body:
         return ShownText::of(line.body);
     case Age:
-        return ShownText::of(line.age);
+        return ShownText::ofName(line.age);
     case IsOwn:
         return line.isOwn;
     default:

@@ -12,6 +12,12 @@ QVariant row(const QString& caption, const QString& value)
     return QVariantMap{{"caption", caption}, {"value", ShownText::of(value)}};
 }
 
+/// A row of one line.
+QVariant line(const QString& caption, const QString& value)
+{
+    return QVariantMap{{"caption", caption}, {"value", ShownText::ofName(value)}};
+}
+
 } // namespace
 
 void MyFriendProfile::initialize()
@@ -21,8 +27,8 @@ void MyFriendProfile::initialize()
 
     const UserProfile& user = UserProfile::user();
     _pictureUrl = user.friend_image_url;
-    _identity = {row("Name", user.first_name + ' ' + user.last_name), row("Email", user.email),
-                 row("City", user.city.name)};
+    _identity = {line("Name", user.first_name + ' ' + user.last_name), line("Email", user.email),
+                 line("City", user.city.name)};
     _details = {row("Daily cost", "From: US$" + user.friend_fee),
                 row("Interests", user.friend_interests),
                 row("Languages", user.friend_languages),

@@ -26,14 +26,14 @@ public:
     /// Everything below the map waits for the author.
     [[nodiscard]] bool hasAuthor() const { return _author.isRecord(); }
     [[nodiscard]] bool isOwn() const;
-    [[nodiscard]] QString authorName() const { return ShownText::of(_author["name"].text()); }
+    [[nodiscard]] QString authorName() const { return ShownText::ofName(_author["name"].text()); }
     [[nodiscard]] QString authorPicture() const;
 
-    [[nodiscard]] QString city() const { return ShownText::of(_tip.city); }
+    [[nodiscard]] QString city() const { return ShownText::ofName(_tip.city); }
     [[nodiscard]] QString picture() const { return _tip.smallPicture(); }
     [[nodiscard]] QString category() const;
-    [[nodiscard]] QString name() const { return ShownText::of(_tip.name); }
-    [[nodiscard]] QString address() const { return ShownText::of(_tip.address); }
+    [[nodiscard]] QString name() const { return ShownText::ofName(_tip.name); }
+    [[nodiscard]] QString address() const { return ShownText::ofName(_tip.address); }
     [[nodiscard]] QString description() const { return ShownText::of(_tip.comment); }
 
     Q_INVOKABLE void showAuthor();

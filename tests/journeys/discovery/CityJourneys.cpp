@@ -303,8 +303,13 @@ TEST_F(City, HugeTextsShowCutOnTheCardsAndTheProfile)
     ASSERT_FALSE(cardNames().isEmpty());
     EXPECT_LE(longestShown(), ShownText::MAX_LENGTH + 3);
 
-    app->tapTo(cardNames().first(), "friend");
+    const QString cardName = cardNames().first();
+    app->tapTo(cardName, "friend");
     EXPECT_EQ(longestShown(), ShownText::MAX_LENGTH + 3);
+    // The name, on one line, is cut far shorter than the texts about the Local Friend.
+    EXPECT_TRUE(std::ranges::any_of(app->texts(), [&](const QString& text) {
+        return text.startsWith(cardName) && text.size() == ShownText::MAX_NAME_LENGTH + 3;
+    }));
     for (const char* tab : {"ABOUT", "REVIEWS"}) {
         app->tap(Target(tab).withRole(QAccessible::PageTab));
         EXPECT_EQ(longestShown(), ShownText::MAX_LENGTH + 3) << tab;

@@ -58,7 +58,7 @@ QString CheckoutScreen::friendPicture() const
 QString CheckoutScreen::cityName() const
 {
     const QString booked = _friend["city"]["name"].text();
-    return ShownText::of(booked.isEmpty() ? UserProfile::user().city_tt : booked);
+    return ShownText::ofName(booked.isEmpty() ? UserProfile::user().city_tt : booked);
 }
 
 QString CheckoutScreen::holdFee() const

@@ -38,7 +38,7 @@ public:
     void initialize() override;
     void setData(const ScreenData& data) override;
 
-    [[nodiscard]] QString friendName() const { return ShownText::of(_friend["name"].text()); }
+    [[nodiscard]] QString friendName() const { return ShownText::ofName(_friend["name"].text()); }
     [[nodiscard]] QString friendPicture() const;
     [[nodiscard]] QString cityName() const;
     [[nodiscard]] QString holdFee() const;

@@ -26,7 +26,7 @@ void PaymentScreen::setData(const ScreenData& data)
 QString PaymentScreen::heading() const
 {
     return _due.isRegistrationFee ? QString("PAY FRIEND REGISTER ")
-                                  : "Booking with " + ShownText::of(_due.friendName);
+                                  : "Booking with " + ShownText::ofName(_due.friendName);
 }
 
 QString PaymentScreen::amount() const

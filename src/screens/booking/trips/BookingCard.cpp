@@ -4,7 +4,7 @@
 
 BookingCard::BookingCard(const BookingVO& booking, const Json& party, bool header, ConversationOpener& opener)
     : ScreenNode(opener.parent()), _booking(booking), _opener(opener),
-      _title(header ? ShownText::of(booking.cityVO.country.simplified()) : QString()),
+      _title(header ? ShownText::ofName(booking.cityVO.country).simplified() : QString()),
       _partyName(partyName(party))
 {}
 

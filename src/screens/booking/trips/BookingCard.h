@@ -18,9 +18,9 @@ class BookingCard : public ScreenNode
     Q_PROPERTY(QString statusStyle READ statusStyle NOTIFY statusChanged)
 
 public:
-    [[nodiscard]] QString startDate() const { return ShownText::of(_booking.start_date); }
-    [[nodiscard]] QString endDate() const { return ShownText::of(_booking.end_date); }
-    [[nodiscard]] QString status() const { return ShownText::of(_booking.name).toUpper(); }
+    [[nodiscard]] QString startDate() const { return ShownText::ofName(_booking.start_date); }
+    [[nodiscard]] QString endDate() const { return ShownText::ofName(_booking.end_date); }
+    [[nodiscard]] QString status() const { return ShownText::ofName(_booking.name).toUpper(); }
     [[nodiscard]] QString statusStyle() const;
 
     /// Opens or starts the conversation with the other party.
