@@ -1,5 +1,7 @@
 #include "kit/ShownText.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The first `length` characters, or `text` if it is no longer.
@@ -37,4 +39,18 @@ QString ShownText::of(const QString& text)
 QString ShownText::ofName(const QString& text)
 {
     return cut(text, MAX_NAME_LENGTH);
+}
+
+QString ShownText::ofJoined(const QStringList& texts, const QString& separator)
+{
+    // One character beyond what is shown tells `of` that the joined text was longer.
+    constexpr qsizetype ENOUGH = MAX_LENGTH + 1;
+    QString joined;
+    for (qsizetype index = 0; index < texts.size() && joined.size() < ENOUGH; ++index) {
+        if (index > 0)
+            joined += separator;
+        const QString& text = texts.at(index);
+        joined += QStringView(text).first(std::clamp(ENOUGH - joined.size(), qsizetype(0), text.size()));
+    }
+    return of(joined);
 }

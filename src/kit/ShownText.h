@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ShownText {
 
@@ -19,6 +20,9 @@ constexpr qsizetype MAX_NAME_LENGTH = 500;
 [[nodiscard]] QString of(const QString& text);
 /// `text`, or its first `MAX_NAME_LENGTH` characters and "...".
 [[nodiscard]] QString ofName(const QString& text);
+/// `of(texts.join(separator))`, without joining more of `texts` than is shown: a list of huge names would
+/// otherwise be copied whole into one text of megabytes, only to be cut.
+[[nodiscard]] QString ofJoined(const QStringList& texts, const QString& separator);
 /// For an editor: the beginning alone, since what the editor holds becomes the text once the user edits it.
 [[nodiscard]] QString forEditing(const QString& text);
 /// For an editor of one line, which holds a name, a place, an address, a number or a password.

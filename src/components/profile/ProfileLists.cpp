@@ -2,6 +2,7 @@
 
 #include "components/ReviewsItem.h"
 #include "components/TipItem.h"
+#include "kit/ShownText.h"
 #include "services/TipCommands.h"
 
 void ReviewsList::show(const QList<Json>& reviews)
@@ -24,7 +25,9 @@ void TipsList::load(const QString& friendId)
         makeCommand<GetTipsTrapsFriendCommand>(friendId).onComplete(this, show).load();
 }
 
-QString joinedNames(const QList<Json>& records, NameOf which)
+namespace {
+
+QStringList namesOf(const QList<Json>& records, NameOf which)
 {
     QStringList names;
     for (const Json& record : records) {
@@ -32,5 +35,19 @@ QString joinedNames(const QList<Json>& records, NameOf which)
         names.append(translated.isEmpty() ? record["name"].text() : translated);
     }
     names.removeAll("");
-    return names.join(", ");
+    return names;
+}
+
+const QString SEPARATOR = ", ";
+
+} // namespace
+
+QString joinedNames(const QList<Json>& records, NameOf which)
+{
+    return namesOf(records, which).join(SEPARATOR);
+}
+
+QString shownNames(const QList<Json>& records, NameOf which)
+{
+    return ShownText::ofJoined(namesOf(records, which), SEPARATOR);
 }

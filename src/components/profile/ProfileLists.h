@@ -49,3 +49,6 @@ enum class NameOf {
 
 /// The names of a profile's language or interest records, joined by commas.
 [[nodiscard]] QString joinedNames(const QList<Json>& records, NameOf which = NameOf::English);
+/// The same names as a view shows them: cut as `ShownText::of` cuts a text, and only joined as far as they
+/// show.
+[[nodiscard]] QString shownNames(const QList<Json>& records, NameOf which = NameOf::English);

@@ -26,8 +26,8 @@ void FriendProfileScreen::setData(const ScreenData& data)
 
 QString FriendProfileScreen::namesOf(const QString& list) const
 {
-    const QString names = joinedNames(_friend[list].records());
-    return names.isEmpty() ? "None" : ShownText::of(names);
+    const QString names = shownNames(_friend[list].records());
+    return names.isEmpty() ? "None" : names;
 }
 
 QString FriendProfileScreen::footerLabel() const

@@ -19,8 +19,8 @@ QString ownCitySlug()
 
 QString namesOr(const QList<Json>& records, const QString& textForNone, NameOf which = NameOf::English)
 {
-    const QString names = joinedNames(records, which);
-    return names.isEmpty() ? textForNone : ShownText::of(names);
+    const QString names = shownNames(records, which);
+    return names.isEmpty() ? textForNone : names;
 }
 
 /// The word that the on-screen keyboard is still composing is part of what the user typed.
