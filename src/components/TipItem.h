@@ -21,7 +21,7 @@ public:
 
     // The row has one line for each.
     [[nodiscard]] QString name() const { return ShownText::ofName(_tip.name).simplified(); }
-    [[nodiscard]] QString description() const { return ShownText::of(_tip.comment).simplified(); }
+    [[nodiscard]] QString description() const { return ShownText::ofName(_tip.comment).simplified(); }
     [[nodiscard]] QUrl marker() const;
 
     Q_INVOKABLE void tap();

@@ -298,6 +298,7 @@ TEST_F(City, HugeTextsShowCutOnTheCardsAndTheProfile)
     };
     huge::serve(backend, FRIEND_PAGES);
     huge::serve(backend, {"GET", "/users/"});
+    huge::serve(backend, {"GET", "/tips"});
     app->signInAs(demo::TRAVELLER);
     openHomeCity();
     ASSERT_FALSE(cardNames().isEmpty());
@@ -314,6 +315,9 @@ TEST_F(City, HugeTextsShowCutOnTheCardsAndTheProfile)
         app->tap(Target(tab).withRole(QAccessible::PageTab));
         EXPECT_EQ(longestShown(), ShownText::MAX_LENGTH + 3) << tab;
     }
+    // A tip's row shows its description on one line, as it shows its name.
+    app->tap(Target("TIPS AND TRAPS").withRole(QAccessible::PageTab));
+    EXPECT_EQ(longestShown(), ShownText::MAX_NAME_LENGTH + 3);
 }
 
 TEST_F(City, FirstAvailableIsOneOfTheTopThreeForASignedInUser)
