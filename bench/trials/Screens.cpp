@@ -130,17 +130,23 @@ QJsonObject mainRoad(PaintedApp& app, const Json& /*input*/)
     return {{"value", memory(PEAK_RESIDENT)}};
 }
 
-QJsonObject stalls(PaintedApp& app, const Json& input)
+/// The longest stall while each screen is opened and fills, from the start screen on.
+QJsonObject touredStalls(PaintedApp& app, const Json& records)
 {
     QJsonObject figures;
     app.awaitStartScreen();
     for (const QString& id : tour()) {
         signInFor(app, id);
-        const ScreenData data = dataFor(id, input);
+        const ScreenData data = dataFor(id, records);
         figures[id] = longestStall(
             app, [&] { enter(id, data); }, VISIT);
     }
+    return figures;
+}
 
+QJsonObject stalls(PaintedApp& app, const Json& input)
+{
+    QJsonObject figures = touredStalls(app, input);
     const QByteArray photo = twelveMegapixelPhoto();
     app.signInAs(demo::TRAVELLER);
     app.open(Main::MY_PROFILE);
@@ -155,15 +161,7 @@ QJsonObject stalls(PaintedApp& app, const Json& input)
 
 QJsonObject hugeTexts(PaintedApp& app, const Json& input)
 {
-    const Json records = huge::inflated(input.value());
-    QJsonObject figures;
-    app.awaitStartScreen();
-    for (const QString& id : tour()) {
-        signInFor(app, id);
-        const ScreenData data = dataFor(id, records);
-        figures[id] = longestStall(
-            app, [&] { enter(id, data); }, VISIT);
-    }
+    QJsonObject figures = touredStalls(app, huge::inflated(input.value()));
 
     // The way in which the fault was found: a Local Friend's save, whose replies hold huge texts.
     app.signInAs(demo::FRIEND);

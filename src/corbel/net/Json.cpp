@@ -41,6 +41,15 @@ std::shared_ptr<const Json::Node> Json::made(Node node)
             [](const Node* heavy) { Background::release(std::shared_ptr<const Node>(heavy)); }};
 }
 
+template <typename Members>
+std::shared_ptr<const Json::Node> Json::madeOf(Members members)
+{
+    const qsizetype weight =
+        std::accumulate(members.cbegin(), members.cend(), qsizetype(0),
+                        [](qsizetype sum, const Json& member) { return sum + member.weight(); });
+    return made({std::move(members), weight});
+}
+
 qsizetype Json::weight() const
 {
     return _node ? _node->weight : 0;
@@ -61,20 +70,18 @@ Json::Json(const QJsonValue& value)
         const QJsonArray array = value.toArray();
         List items;
         items.reserve(array.size());
-        qsizetype weight = 0;
         for (const QJsonValue& item : array)
-            weight += items.emplace_back(item).weight();
-        _node = made({std::move(items), weight});
+            items.emplace_back(item);
+        _node = madeOf(std::move(items));
         return;
     }
     case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
         Record members;
         members.reserve(object.size());
-        qsizetype weight = 0;
         for (auto member = object.constBegin(); member != object.constEnd(); ++member)
-            weight += members.insert(member.key(), Json(member.value()))->weight();
-        _node = made({std::move(members), weight});
+            members.insert(member.key(), Json(member.value()));
+        _node = madeOf(std::move(members));
         return;
     }
     default:

@@ -70,6 +70,9 @@ private:
     explicit Json(std::shared_ptr<const Node> node) : _node(std::move(node)) {}
     /// A node that is freed off the UI thread when it holds much text.
     [[nodiscard]] static std::shared_ptr<const Node> made(Node node);
+    /// A list or a record, weighed by the texts of its members.
+    template <typename Members>
+    [[nodiscard]] static std::shared_ptr<const Node> madeOf(Members members);
     [[nodiscard]] qsizetype weight() const;
     [[nodiscard]] const QString* textValue() const;
     [[nodiscard]] const List* listValue() const;
