@@ -18,6 +18,11 @@ QString TextField::shownLine() const
     return ShownText::forEditingName(_text);
 }
 
+QString TextField::label() const
+{
+    return ShownText::of(_text);
+}
+
 void Toggle::setChecked(bool checked)
 {
     if (std::exchange(_checked, checked) != checked)

@@ -14,6 +14,8 @@ class TextField : public QObject
     Q_PROPERTY(QString shownText READ shownText NOTIFY textChanged)
     /// What an editor of one line shows.
     Q_PROPERTY(QString shownLine READ shownLine NOTIFY textChanged)
+    /// What a label shows of it while it is not edited: cut, with "...", as any shown text.
+    Q_PROPERTY(QString label READ label NOTIFY textChanged)
 
 public:
     explicit TextField(QObject* parent = nullptr) : QObject(parent) {}
@@ -21,6 +23,7 @@ public:
     [[nodiscard]] QString text() const { return _text; }
     [[nodiscard]] QString shownText() const;
     [[nodiscard]] QString shownLine() const;
+    [[nodiscard]] QString label() const;
     void setText(const QString& text);
 
 signals:

@@ -1,5 +1,7 @@
 #include "kit/ShownText.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace {
@@ -14,9 +16,45 @@ QString beginning(const QString& text, qsizetype length)
     return text.left(length - (splitsPair ? 1 : 0));
 }
 
+bool hasLongWord(const QString& text)
+{
+    qsizetype run = 0;
+    for (const QChar character : text) {
+        run = character.isSpace() ? 0 : run + 1;
+        if (run > ShownText::LONGEST_UNBROKEN)
+            return true;
+    }
+    return false;
+}
+
+/// `text` with a chance to break the line after each `LONGEST_UNBROKEN` characters of a word that runs
+/// longer. It goes only between whole characters as drawn, so that no accent or joined emoji comes apart.
+QString breakable(const QString& text)
+{
+    if (!hasLongWord(text))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + text.size() / ShownText::LONGEST_UNBROKEN + 1);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype run = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = std::max(characters.toNextBoundary(), start + 1);
+        const QStringView character = QStringView(text).sliced(start, end - start);
+        if (character.front().isSpace())
+            run = 0;
+        else if (run += character.size(); run > ShownText::LONGEST_UNBROKEN) {
+            shown += ShownText::LINE_BREAK_CHANCE;
+            run = character.size();
+        }
+        shown += character;
+        start = end;
+    }
+    return shown;
+}
+
 QString cut(const QString& text, qsizetype length)
 {
-    return text.size() <= length ? text : beginning(text, length) + "...";
+    return breakable(text.size() <= length ? text : beginning(text, length) + "...");
 }
 
 } // namespace

@@ -16,7 +16,16 @@ constexpr qsizetype MAX_LENGTH = 6000;
 /// one-line labels would keep the UI thread for a long time.
 constexpr qsizetype MAX_NAME_LENGTH = 500;
 
-/// `text`, or its first `MAX_LENGTH` characters and "...".
+/// Beyond this many characters with no space, a shown text gets a zero-width space, where a label may break
+/// the line. Without one, a label that wraps looks for the end of the word through the rest of the text on
+/// every line, which takes a time that grows with the square of the word's length. No real word or link is
+/// this long, and no line of a phone holds as many characters, so real texts are drawn as they were.
+constexpr qsizetype LONGEST_UNBROKEN = 200;
+/// The invisible place to break a line that `of` and `ofName` put into a long word.
+constexpr char16_t LINE_BREAK_CHANCE = u'\u200B';
+
+/// `text`, or its first `MAX_LENGTH` characters and "...". Only a label shows it: the editors take
+/// `forEditing`, which gives what the user edits, character for character.
 [[nodiscard]] QString of(const QString& text);
 /// `text`, or its first `MAX_NAME_LENGTH` characters and "...".
 [[nodiscard]] QString ofName(const QString& text);

@@ -5,13 +5,22 @@
 namespace {
 
 template <typename NameOf>
-QString commaList(const QList<Json>& records, NameOf nameOf)
+QStringList namesOf(const QList<Json>& records, NameOf nameOf)
+{
+    QStringList names;
+    for (const Json& record : records) {
+        if (QString name = nameOf(record).text(); !name.isEmpty())
+            names.append(std::move(name));
+    }
+    return names;
+}
+
+/// Each name followed by a comma, the last one too.
+QString commaList(const QStringList& names)
 {
     QString text = "";
-    for (const Json& record : records) {
-        if (const QString name = nameOf(record).text(); !name.isEmpty())
-            text += name + ',';
-    }
+    for (const QString& name : names)
+        text += name + ',';
     return text;
 }
 
@@ -27,12 +36,22 @@ bool UserData::hasUnfinishedTrip() const
 
 QString UserData::languages() const
 {
-    return commaList(_languages, [](const Json& language) { return language["name_translations"]["en"]; });
+    return commaList(languageNames());
 }
 
 QString UserData::interests() const
 {
-    return commaList(_interests, [](const Json& interest) { return interest["name"]; });
+    return commaList(interestNames());
+}
+
+QStringList UserData::languageNames() const
+{
+    return namesOf(_languages, [](const Json& language) { return language["name_translations"]["en"]; });
+}
+
+QStringList UserData::interestNames() const
+{
+    return namesOf(_interests, [](const Json& interest) { return interest["name"]; });
 }
 
 void UserData::takeUser(const Json& record)

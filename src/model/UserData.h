@@ -23,6 +23,10 @@ struct UserData
     /// The English names, each followed by a comma.
     [[nodiscard]] QString languages() const;
     [[nodiscard]] QString interests() const;
+    /// The names that `languages` and `interests` give, each one whole and shared with its record, not
+    /// copied into one text.
+    [[nodiscard]] QStringList languageNames() const;
+    [[nodiscard]] QStringList interestNames() const;
 
     /// Take over the server's records.
     void takeUser(const Json& record);

@@ -71,11 +71,22 @@ QNetworkReply* Network::send(QNetworkRequest request, const QByteArray& verb, co
 
     ++_pending;
     connect(reply, &QNetworkReply::finished, this, [this, reply, idle] {
-        --_pending;
         idle->stop();
-        reply->deleteLater();
+        deleteOnceRead(reply);
     });
     return reply;
+}
+
+void Network::deleteOnceRead(QNetworkReply* reply, qint64 unreadBefore)
+{
+    const qint64 unread = reply->isOpen() ? reply->bytesAvailable() : 0;
+    if (unread == 0 || unread == unreadBefore) {
+        --_pending;
+        reply->deleteLater();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        reply, [this, reply, unread] { deleteOnceRead(reply, unread); }, Qt::QueuedConnection);
 }
 
 bool isWebAddress(const QUrl& url)

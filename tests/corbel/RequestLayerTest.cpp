@@ -1,4 +1,5 @@
 #include "kilnpath/Kilnpath.h"
+#include "platform/Network.h"
 #include "support/SessionTest.h"
 
 #include <QCryptographicHash>
@@ -45,6 +46,26 @@ TEST_F(RequestLayer, TellsRepliesFromFailures)
             EXPECT_TRUE(outcome.failures[0].answered);
         }
     }
+}
+
+// A reply of megabytes is taken a piece a turn, so that no turn copies all of it; it comes whole all the
+// same, and the reply is gone once it has been read.
+TEST_F(RequestLayer, TakesALongReplyAPieceATurn)
+{
+    const QByteArray body =
+        QByteArray("0123456789abcdef").repeated(5 * ServiceURLLoader::PIECE_BYTES / 16 + 3);
+    backend.answerWith({}, {200, body});
+    ServiceURLLoader loader;
+    std::optional<ReplyText> taken;
+    QObject::connect(&loader, &ServiceURLLoader::completed, &owner,
+                     [&](const ReplyText& text) { taken = text; });
+    loader.load({.head = QNetworkRequest(QUrl(backend.url() + "/x")), .verb = "GET"});
+    ASSERT_TRUE(waitUntil([&] { return taken.has_value(); }));
+    EXPECT_GT(taken->size(), 5);
+    EXPECT_TRUE(std::ranges::all_of(
+        *taken, [](const QByteArray& piece) { return piece.size() <= ServiceURLLoader::PIECE_BYTES; }));
+    EXPECT_TRUE(joined(*taken) == body);
+    EXPECT_TRUE(waitUntil([] { return Platform::network().pendingCount() == 0; }));
 }
 
 TEST_F(RequestLayer, RefusesAnythingButWebAddresses)

@@ -1,5 +1,7 @@
 #include "support/Scene.h"
 
+#include "kit/ShownText.h"
+
 #include <QQuickWindow>
 #include <QTextDocumentFragment>
 
@@ -78,7 +80,8 @@ QString drawnText(const QQuickItem* item)
         return item->property("displayText").toString();
     if (!item->inherits("QQuickText") && !item->inherits("QQuickTextEdit"))
         return {};
-    const QString text = item->property("text").toString();
+    // A chance to break the line, which shown texts carry in long words, is drawn as nothing.
+    const QString text = item->property("text").toString().remove(ShownText::LINE_BREAK_CHANCE);
     const bool plain = item->property("textFormat").toInt() == Qt::PlainText;
     return plain ? text : QTextDocumentFragment::fromHtml(text).toPlainText();
 }

@@ -1,5 +1,7 @@
 #include "components/profile/CheckList.h"
 
+#include <algorithm>
+
 CheckList::CheckList(QList<ENUMS::Row> rows, QObject* parent) : QObject(parent), _rows(std::move(rows))
 {
     while (_boxes.size() < _rows.size()) {
@@ -32,8 +34,11 @@ void CheckList::setTicked(const QList<ENUMS::Row>& rows)
         _boxes[index]->setChecked(rows.contains(_rows[index]));
 }
 
-void CheckList::setTickedByName(const QString& text)
+void CheckList::setTickedByName(const QStringList& names)
 {
-    for (qsizetype index = 0; index < _rows.size(); ++index)
-        _boxes[index]->setChecked(text.contains(_rows[index].name));
+    for (qsizetype index = 0; index < _rows.size(); ++index) {
+        const QString& name = _rows[index].name;
+        _boxes[index]->setChecked(
+            std::ranges::any_of(names, [&](const QString& text) { return text.contains(name); }));
+    }
 }

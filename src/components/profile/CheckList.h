@@ -22,8 +22,9 @@ public:
     [[nodiscard]] QList<ENUMS::Row> ticked() const;
     /// Ticks the boxes of these rows and clears the others.
     void setTicked(const QList<ENUMS::Row>& rows);
-    /// Likewise for the rows whose name occurs in `text`.
-    void setTickedByName(const QString& text);
+    /// Likewise for the rows whose name occurs in one of `names`: as in all of them joined by commas, since
+    /// no row's name holds a comma, but without copying huge names into one text.
+    void setTickedByName(const QStringList& names);
 
 signals:
     void toggled();

@@ -3,6 +3,7 @@
 #include "platform/Network.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -32,34 +33,54 @@ QByteArray joined(const ReplyText& pieces)
 
 void ServiceURLLoader::load(const PreparedRequest& request)
 {
-    QNetworkReply* reply =
-        Platform::network().send(request.head, request.verb, request.body, request.idleTimeout);
+    _reply = Platform::network().send(request.head, request.verb, request.body, request.idleTimeout);
 
     QMetaObject::invokeMethod(
         this, [this] { emit status({.type = ServiceStatus::Type::Open}); }, Qt::QueuedConnection);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 loaded, qint64 total) {
+    connect(_reply, &QNetworkReply::downloadProgress, this, [this](qint64 loaded, qint64 total) {
         emit status({.type = ServiceStatus::Type::Progress, .bytesLoaded = loaded, .bytesTotal = total});
     });
-    // Each piece is taken as it arrives, so that no turn of the UI thread copies the whole of a long reply.
-    auto pieces = std::make_shared<ReplyText>();
-    const auto takePiece = [reply, pieces] {
-        if (reply->isOpen() && reply->bytesAvailable() > 0)
-            pieces->append(reply->readAll());
-    };
-    connect(reply, &QNetworkReply::readyRead, this, takePiece);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, pieces, takePiece] {
-        const int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (httpStatus != 0)
-            emit status({.type = ServiceStatus::Type::HttpStatus, .httpStatus = httpStatus});
-
-        takePiece();
-        if (httpStatus >= FIRST_ERROR_STATUS)
-            emit failed({ServiceFailure::Type::IoError, QString::fromUtf8(joined(*pieces)), true});
-        else if (wasRefusedHere(reply->error()))
-            emit failed({ServiceFailure::Type::SecurityError});
-        else if (reply->error() != QNetworkReply::NoError)
-            emit failed({ServiceFailure::Type::IoError});
-        else
-            emit completed(std::exchange(*pieces, {}));
+    connect(_reply, &QNetworkReply::readyRead, this, [this] {
+        if (!_takingSoon)
+            takePiece();
     });
+    connect(_reply, &QNetworkReply::finished, this, [this] {
+        _finished = true;
+        if (!_takingSoon)
+            takePiece();
+    });
+}
+
+void ServiceURLLoader::takePiece()
+{
+    _takingSoon = false;
+    if (!_reply) {
+        // Deleted with text still in it: the reply is cut off.
+        emit failed({ServiceFailure::Type::IoError});
+        return;
+    }
+    if (_reply->isOpen() && _reply->bytesAvailable() > 0)
+        _pieces.append(_reply->read(std::min(_reply->bytesAvailable(), PIECE_BYTES)));
+    if (_reply->isOpen() && _reply->bytesAvailable() > 0) {
+        _takingSoon = true;
+        QMetaObject::invokeMethod(this, &ServiceURLLoader::takePiece, Qt::QueuedConnection);
+    } else if (_finished) {
+        report();
+    }
+}
+
+void ServiceURLLoader::report()
+{
+    const int httpStatus = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (httpStatus != 0)
+        emit status({.type = ServiceStatus::Type::HttpStatus, .httpStatus = httpStatus});
+
+    if (httpStatus >= FIRST_ERROR_STATUS)
+        emit failed({ServiceFailure::Type::IoError, QString::fromUtf8(joined(_pieces)), true});
+    else if (wasRefusedHere(_reply->error()))
+        emit failed({ServiceFailure::Type::SecurityError});
+    else if (_reply->error() != QNetworkReply::NoError)
+        emit failed({ServiceFailure::Type::IoError});
+    else
+        emit completed(std::exchange(_pieces, {}));
 }

@@ -1,8 +1,10 @@
 // Runs one prepared HTTP request and reports how it went.
 #pragma once
 
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 
@@ -47,7 +49,7 @@ struct ServiceStatus
     int httpStatus = 0;
 };
 
-/// A reply's text in the pieces in which it arrived: a reply of megabytes is never copied whole on the UI
+/// A reply's text in the pieces in which it was taken: a reply of megabytes is never copied whole on the UI
 /// thread.
 using ReplyText = QList<QByteArray>;
 
@@ -59,6 +61,10 @@ class ServiceURLLoader : public QObject
     Q_OBJECT
 
 public:
+    /// The most that a turn of the UI thread takes of a reply. Copying tens of megabytes out of the network's
+    /// buffer at once, into memory that is new to the process, would keep the thread from the user for long.
+    static constexpr qint64 PIECE_BYTES = qint64(1) << 20;
+
     using QObject::QObject;
 
     /// Any number of `status` signals follow, then one `completed` or `failed`; none before this returns.
@@ -68,4 +74,16 @@ signals:
     void status(const ServiceStatus& event);
     void completed(const ReplyText& text);
     void failed(const ServiceFailure& failure);
+
+private:
+    /// Takes the next piece of what has arrived, and comes back in a later turn while more waits. Once the
+    /// reply has finished and all is taken, it reports.
+    void takePiece();
+    void report();
+
+    QPointer<QNetworkReply> _reply;
+    ReplyText _pieces;
+    /// A turn that takes the next piece is on its way.
+    bool _takingSoon = false;
+    bool _finished = false;
 };

@@ -61,7 +61,8 @@ FocusScope {
         FittedText {
             anchors.fill: editorBox
             anchors.rightMargin: control.look.leftPadding - control.rightPadding
-            visible: control.text === "" && !control._composing
+            // Its beginning tells as well as the whole text, which may be huge.
+            visible: control._shownLine === "" && !control._composing
             look: Theme.look(Look.TextRenderer)
             text: control.prompt
             // A hint must not pass for something typed.

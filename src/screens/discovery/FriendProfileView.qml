@@ -52,40 +52,48 @@ BaseScreenView {
         tabs: root.screen.tabs
         room: root.viewportHeight - y - root.groupPadding
 
-        FriendDetailsPanel {
-            visible: area.tab === FriendProfileScreen.ProfileTab
-            screen: root.screen
+        When {
+            condition: area.tab === FriendProfileScreen.ProfileTab
+
+            FriendDetailsPanel { screen: root.screen }
         }
-        FriendAboutPanel {
-            visible: area.tab === FriendProfileScreen.AboutTab
-            screen: root.screen
+        When {
+            condition: area.tab === FriendProfileScreen.AboutTab
+
+            FriendAboutPanel { screen: root.screen }
         }
-        ReviewsPanel {
-            visible: area.tab === FriendProfileScreen.ReviewsTab
-            reviews: root.screen.reviews
+        When {
+            condition: area.tab === FriendProfileScreen.ReviewsTab
 
-            TapArea {
-                width: parent.width
-                height: invitation.height
-                visible: root.screen.reviews.count === 0
-                accessibleName: invitation.text
-                onTapped: root.screen.leaveReview()
+            ReviewsPanel {
+                reviews: root.screen.reviews
 
-                Label {
-                    id: invitation
-
+                TapArea {
                     width: parent.width
-                    leftPadding: 10
-                    rightPadding: 10
-                    wrapMode: Text.Wrap
-                    text: "This friend doesn't have a review, be the first!"
+                    height: invitation.height
+                    visible: root.screen.reviews.count === 0
+                    accessibleName: invitation.text
+                    onTapped: root.screen.leaveReview()
+
+                    Label {
+                        id: invitation
+
+                        width: parent.width
+                        leftPadding: 10
+                        rightPadding: 10
+                        wrapMode: Text.Wrap
+                        text: "This friend doesn't have a review, be the first!"
+                    }
                 }
             }
         }
-        TipsPanel {
-            visible: area.tab === FriendProfileScreen.TipsTab
-            tips: root.screen.tips
-            emptyText: "No tips yet"
+        When {
+            condition: area.tab === FriendProfileScreen.TipsTab
+
+            TipsPanel {
+                tips: root.screen.tips
+                emptyText: "No tips yet"
+            }
         }
     }
 }

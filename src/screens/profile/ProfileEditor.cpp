@@ -112,8 +112,8 @@ void ProfileEditor::showSession(const QString& textForNone)
         setEditing(!user.isSavingProfile);
     } else {
         setTexts(ProfileFields::texts(user));
-        _languages.setTickedByName(user.languages());
-        _interests.setTickedByName(user.interests());
+        _languages.setTickedByName(user.languageNames());
+        _interests.setTickedByName(user.interestNames());
     }
     _changed = user.profileDraft.has_value();
 }

@@ -36,9 +36,14 @@ Repeater {
 
             ProfileText {
                 caption: row.item.caption
-                text: list.editing ? "" : row.item.shownText
+                text: list.editing ? "" : row.item.label
 
-                Field { input: row.item; visible: list.editing; enabled: list.editing }
+                // Made for editing only: a hidden editor would lay out its text all the same.
+                When {
+                    condition: list.editing
+
+                    Field { input: row.item }
+                }
             }
         }
         When {
