@@ -79,6 +79,11 @@ QString ShownText::ofName(const QString& text)
     return cut(text, MAX_NAME_LENGTH);
 }
 
+QString ShownText::ofFittedName(const QString& text)
+{
+    return cut(text, MAX_FITTED_LENGTH);
+}
+
 QString ShownText::ofJoined(const QStringList& texts, const QString& separator)
 {
     // One character beyond what is shown tells `of` that the joined text was longer.

@@ -16,6 +16,10 @@ constexpr qsizetype MAX_LENGTH = 6000;
 /// one-line labels would keep the UI thread for a long time.
 constexpr qsizetype MAX_NAME_LENGTH = 500;
 
+/// For a name in a label that shrinks its font until the name fits one line: it lays the whole text out again
+/// for each size that it tries. No line holds this many characters even at the smallest size, on a phone or
+/// a tablet, so a longer name is cut short as it would be anyway.
+constexpr qsizetype MAX_FITTED_LENGTH = 150;
 /// Beyond this many characters with no space, a shown text gets a zero-width space, where a label may break
 /// the line. Without one, a label that wraps looks for the end of the word through the rest of the text on
 /// every line, which takes a time that grows with the square of the word's length. No real word or link is
@@ -29,6 +33,8 @@ constexpr char16_t LINE_BREAK_CHANCE = u'\u200B';
 [[nodiscard]] QString of(const QString& text);
 /// `text`, or its first `MAX_NAME_LENGTH` characters and "...".
 [[nodiscard]] QString ofName(const QString& text);
+/// `text`, or its first `MAX_FITTED_LENGTH` characters and "...".
+[[nodiscard]] QString ofFittedName(const QString& text);
 /// `of(texts.join(separator))`, without joining more of `texts` than is shown: a list of huge names would
 /// otherwise be copied whole into one text of megabytes, only to be cut.
 [[nodiscard]] QString ofJoined(const QStringList& texts, const QString& separator);

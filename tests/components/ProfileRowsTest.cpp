@@ -1,5 +1,6 @@
 #include "components/ReviewsItem.h"
 #include "components/TipItem.h"
+#include "components/profile/CheckList.h"
 #include "support/ComponentFixture.h"
 
 using testing::ElementsAre;
@@ -80,4 +81,29 @@ TEST_F(ProfileRowsTest, ATapOnATipSendsItsRecordAndThenItsEvent)
     ui.drag(ui.pointOn("Old bridge"), {250, 600});
     ui.tap("Old bridge");
     EXPECT_THAT(sent, ElementsAre("7", "tt"));
+}
+
+// A box is ticked when its row's name occurs anywhere in one of the user's names, however long the name is
+// and however often it holds the first letter of a row's name.
+TEST(CheckListTest, TicksTheRowsWhoseNamesOccurInTheUsersNames)
+{
+    const QString huge(300'000, u'w');
+    const QString capitals(300'000, u'E');
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{}, {}},
+        {{"English", "Spanish"}, {"English", "Spanish"}},
+        {{"Englis", "panish", "english"}, {}},
+        {{huge + "German"}, {"German"}},
+        {{capitals + "nglish", huge}, {"English"}},
+        {{capitals}, {}},
+        {{"Portuguese (Brazil)", "Hindi-Urdu"}, {"Hindi", "Portuguese"}},
+    };
+    for (const auto& [names, ticked] : cases) {
+        CheckList list(ENUMS::LANGUAGES, nullptr);
+        list.setTickedByName(names);
+        QStringList tickedNames;
+        for (const ENUMS::Row& row : list.ticked())
+            tickedNames << row.name;
+        EXPECT_EQ(tickedNames, ticked) << names.join(',').left(40).toStdString();
+    }
 }

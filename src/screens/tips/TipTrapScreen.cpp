@@ -13,7 +13,7 @@ void TipTrapScreen::setData(const ScreenData& data)
         return;
     _tip = *tip;
     emit tipChanged();
-    setTitle(ShownText::ofName(_tip.name).toUpper());
+    setTitle(ShownText::ofFittedName(_tip.name).toUpper());
     if (mercator::isPosition(_tip.latitude, _tip.longitude)) {
         openMap(mercator::toWorld(_tip.latitude, _tip.longitude));
         addMarker(_tip);

@@ -26,10 +26,10 @@ public:
     /// Everything below the map waits for the author.
     [[nodiscard]] bool hasAuthor() const { return _author.isRecord(); }
     [[nodiscard]] bool isOwn() const;
-    [[nodiscard]] QString authorName() const { return ShownText::ofName(_author["name"].text()); }
+    [[nodiscard]] QString authorName() const { return ShownText::ofFittedName(_author["name"].text()); }
     [[nodiscard]] QString authorPicture() const;
 
-    [[nodiscard]] QString city() const { return ShownText::ofName(_tip.city); }
+    [[nodiscard]] QString city() const { return ShownText::ofFittedName(_tip.city); }
     [[nodiscard]] QString picture() const { return _tip.smallPicture(); }
     [[nodiscard]] QString category() const;
     [[nodiscard]] QString name() const { return ShownText::ofName(_tip.name); }
