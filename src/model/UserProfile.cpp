@@ -3,6 +3,7 @@
 #include "corbel/mobile/NativeDialogs.h"
 #include "model/Badges.h"
 #include "model/RememberedSignIn.h"
+#include "platform/Background.h"
 #include "services/AccountCommands.h"
 #include "services/MessageCommands.h"
 
@@ -105,6 +106,7 @@ void UserProfile::forgetUser()
 {
     notifications.forgetUser();
     disconnect(this, &UserProfile::profileSaveEnded, this, &UserProfile::readMessages);
-    static_cast<UserData&>(*this) = UserData();
+    // What a session of huge texts held takes long to free: the pool frees it, while the UI thread goes on.
+    Background::release(std::exchange(static_cast<UserData&>(*this), UserData()));
     forgetWhatCommandsKeep();
 }

@@ -16,7 +16,13 @@
 class Background : public QObject
 {
 public:
-    Background() { _current = this; }
+    Background()
+    {
+        // Freeing many large blocks at once, on several threads, would have the UI thread queue behind all of
+        // them whenever it needs the system's lock of the address space itself.
+        _releases.setMaxThreadCount(1);
+        _current = this;
+    }
     ~Background() override { _current = nullptr; }
 
     /// Runs `work` on the thread pool and hands its result to `done` on the UI thread, unless `owner` is gone
@@ -46,7 +52,7 @@ public:
     {
         Background* background = _current;
         if (background && QThread::currentThread() == background->thread()) {
-            background->_pool.start([dropped = std::move(value)]() mutable {
+            background->_releases.start([dropped = std::move(value)]() mutable {
                 [[maybe_unused]] const auto gone = std::move(dropped);
             });
         }
@@ -61,5 +67,7 @@ private:
     static inline std::atomic<Background*> _current = nullptr;
     quint64 _lastJob = 0;
     QHash<quint64, std::function<void()>> _completions;
-    QThreadPool _pool; // Last, so that it waits for its jobs while the rest is still there.
+    // Last, so that they wait for their jobs while the rest is still there.
+    QThreadPool _releases;
+    QThreadPool _pool;
 };
