@@ -8,7 +8,9 @@ FocusScope {
     id: control
 
     property TextField field
-    property string text: field?.text ?? ""
+    // What it edits when it edits no field. A field's own text stays out of the script engine, whatever its
+    // length: the editor takes the field's beginning.
+    property string text
     property string prompt
     property string styleName
     property int kind: Look.TextInput
@@ -25,8 +27,8 @@ FocusScope {
     property real _blockHeight
     // The on-screen keyboard holds letters that are not yet part of the text.
     property bool _composing
-    readonly property string _shownText: field?.shownText ?? text
-    readonly property string _shownLine: field?.shownLine ?? text
+    readonly property string _shownText: field ? field.shownText : text
+    readonly property string _shownLine: field ? field.shownLine : text
 
     // Return was pressed in an input of one line.
     signal accepted
