@@ -530,3 +530,36 @@ TEST_F(StageAccessibility, AnswersAPointAndTellsOfChildrenAsTheTreeListsThem)
                                      Event{window, "ChildrenChanged", "remove", 3, second, {}}));
     EXPECT_EQ(childNames(top()), (QStringList{"Porto", "Marina Duarte", "Row 0"}));
 }
+
+TEST_F(StageAccessibility, TellsOfAPanelThatLosesEveryChild)
+{
+    show(R"(Item {
+        width: 300; height: 200
+        Accessible.role: Accessible.Grouping
+        Accessible.name: "Results"
+        Column {
+            Repeater {
+                model: ListModel { id: rows; ListElement { name: "Row 0" } ListElement { name: "Row 1" } }
+                Button { required property string name; text: name }
+            }
+        }
+    })");
+    QAccessibleInterface* panel = named("Results");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(childNames(panel), (QStringList{"Row 0", "Row 1"}));
+    const QAccessible::Id first = QAccessible::uniqueId(panel->child(0));
+    const QAccessible::Id second = QAccessible::uniqueId(panel->child(1));
+    heard();
+
+    // The panel's list of children, once told, is left empty: nothing is left to compare but two empty lists.
+    evaluate("rows.clear()");
+    const QAccessible::Id id = QAccessible::uniqueId(panel);
+    EXPECT_THAT(heard(), testing::IsSupersetOf({Event{id, "ChildrenChanged", "remove", 1, second, {}},
+                                                Event{id, "ChildrenChanged", "remove", 0, first, {}}}));
+    EXPECT_THAT(childNames(panel), testing::IsEmpty());
+    evaluate("rows.append({name: 'Row 2'})");
+    const QList<Event> added = heard();
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_THAT(added, testing::Contains(testing::Field(&Event::member, QString("ChildrenChanged"))));
+    EXPECT_EQ(childNames(panel), QStringList{"Row 2"});
+}

@@ -113,6 +113,13 @@ QList<QAccessible::Id> idsOf(const QList<QAccessibleInterface*>& nodes)
     return ids;
 }
 
+/// Qt 6.4 compares two lists of plain values with `memcmp`, and two empty ones, one never allocated, with a null
+/// pointer, which is undefined: sizes first.
+bool sameIds(const QList<QAccessible::Id>& one, const QList<QAccessible::Id>& other)
+{
+    return one.size() == other.size() && (one.isEmpty() || one == other);
+}
+
 const busChanges::Node* describedNode(QAccessible::Id id)
 {
     QAccessibleInterface* node = QAccessible::accessibleInterface(id);
@@ -281,7 +288,7 @@ void busChanges::Watch::deliver()
 void busChanges::Watch::compareChildren(QAccessible::Id parent, QList<QAccessible::Id>& told,
                                         const QList<QAccessible::Id>& now)
 {
-    if (told == now)
+    if (sameIds(told, now))
         return;
     const auto send = [this, parent](const char* change, qsizetype index, QAccessible::Id child) {
         _sink(
@@ -297,7 +304,7 @@ void busChanges::Watch::compareChildren(QAccessible::Id parent, QList<QAccessibl
     QList<QAccessible::Id> staying = now;
     staying.removeIf([&told](QAccessible::Id id) { return !told.contains(id); });
     // Those that stay in another order go and come again.
-    if (staying != told) {
+    if (!sameIds(staying, told)) {
         for (qsizetype i = told.size() - 1; i >= 0; --i)
             send("remove", i, told[i]);
         told.clear();
