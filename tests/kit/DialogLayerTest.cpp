@@ -1,4 +1,5 @@
 #include "corbel/mobile/DeviceServices.h"
+#include "kit/base/BusChanges.h"
 #include "kit/dialogs/DrawnDatePicker.h"
 #include "kit/dialogs/DrawnDialogs.h"
 #include "kit/dialogs/DrawnPhotoSource.h"
@@ -30,7 +31,7 @@ protected:
             id: root
             property int touches: 0
             MultiPointTouchArea { anchors.fill: parent; onPressed: ++root.touches }
-            TextInput { id: input; focus: true }
+            TextInput { id: input; objectName: "input"; focus: true; Accessible.name: "Remarks" }
             ModalPopup {
                 id: popup
                 closesOnTapOutside: true
@@ -40,14 +41,44 @@ protected:
         })");
     }
 
+    ~DialogLayerTest() override { QAccessible::setActive(false); }
+
     void showDatePicker(DatePicker::Mode mode)
     {
         services.dialogs.showDatePicker({2027, 1, 31}, mode, &window,
                                         [this](const QString& date) { picked << date; });
     }
 
+    /// What a screen reader hears of the focus, once one is about: the name and role of each item that takes
+    /// it.
+    void followFocus()
+    {
+        QAccessible::setActive(true);
+        QObject::connect(&window, &QQuickWindow::activeFocusItemChanged, [this] {
+            const QAccessibleInterface* node =
+                QAccessible::queryAccessibleInterface(window.activeFocusItem());
+            if (!node) {
+                focusMoves << "?";
+                return;
+            }
+            // A control is read with the dialog that holds it.
+            QString read = node->text(QAccessible::Name);
+            for (const QAccessibleInterface* up = node->parent(); up; up = up->parent()) {
+                if (up->role() == QAccessible::AlertMessage || up->role() == QAccessible::Dialog)
+                    read = up->text(QAccessible::Name) + ": " + read;
+            }
+            focusMoves << read;
+        });
+    }
+    QString focused() const
+    {
+        const QQuickItem* item = window.activeFocusItem();
+        return item ? item->objectName() : QString();
+    }
+
     DeviceServices services;
     Dialogs& dialogs = Platform::dialogs();
+    QStringList focusMoves;
     int backPresses = 0;
     QStringList picked;
 };
@@ -192,4 +223,58 @@ TEST_F(DialogLayerTest, WithoutADesktopTheLibraryIsBrowsedOnTheStage)
     EXPECT_THAT(photos, ElementsAre(QSize(30, 20), QSize(0, 0)));
     EXPECT_THAT(ui.texts(), ElementsAre());
     EXPECT_EQ(backPresses, 0);
+}
+
+TEST_F(DialogLayerTest, AnAlertOrTheCalendarTakesTheFocusAndGivesItBack)
+{
+    followFocus();
+    dialogs.showAlert("", "Check the fields.", "OK");
+    dialogs.showAlert("Sorry", "Try again.", "OK");
+    ui.settle();
+    EXPECT_THAT(focusMoves, ElementsAre("Check the fields.: OK"));
+    // The next alert comes into the focus as a new one does, by way of the alert itself.
+    ui.key(Qt::Key_Return);
+    ui.settle();
+    EXPECT_THAT(focusMoves, ElementsAre("Check the fields.: OK", "Sorry", "Sorry: OK"));
+    ui.key(Qt::Key_Return);
+    ui.settle();
+    EXPECT_EQ(focused(), "input");
+    EXPECT_EQ(focusMoves.last(), "Remarks");
+
+    focusMoves.clear();
+    showDatePicker(DatePicker::MODE_DATE);
+    ui.settle();
+    EXPECT_THAT(focusMoves, ElementsAre("Date picker"));
+    ui.key(Qt::Key_Return);
+    ui.settle();
+    EXPECT_EQ(focused(), "input");
+    EXPECT_THAT(picked, ElementsAre("2027-01-31"));
+    ui.typeText("kept");
+    EXPECT_EQ(evaluate("input.text"), "kept");
+}
+
+TEST_F(DialogLayerTest, AToastIsANoticeThatAReaderHearsAsItShows)
+{
+    QList<busChanges::Event> heard;
+    busChanges::Watch::instance().setSink([&heard](const busChanges::Event& event) { heard << event; });
+    QAccessible::setActive(true);
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+    // A reader has read the window.
+    top->childCount();
+
+    dialogs.showToast("Update successful", 4s);
+    ui.settle();
+    busChanges::Watch::instance().deliver();
+    QAccessibleInterface* toast = nullptr;
+    for (int i = 0; i < top->childCount(); ++i) {
+        if (top->child(i)->role() == QAccessible::Notification)
+            toast = top->child(i);
+    }
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->text(QAccessible::Name), "Update successful");
+    // Said once: by the notice, not again by a text in it.
+    EXPECT_EQ(toast->childCount(), 0);
+    const QAccessible::Id id = QAccessible::uniqueId(toast);
+    EXPECT_THAT(heard, testing::Contains(busChanges::Event{id, "StateChanged", "showing", 1, 0, {}}));
+    busChanges::Watch::instance().setSink(nullptr);
 }

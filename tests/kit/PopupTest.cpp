@@ -70,9 +70,18 @@ TEST_F(PopupTest, APickerOnAPhoneOpensOnItsChoiceInTheMiddleOfTheStage)
 {
     showPicker(100);
     EXPECT_EQ(listRect().toRect(), QRect(33, 33, 434, 821));
+    // Named as its button, for a screen reader that the focus leads into it.
+    const QQuickItem* list = window.activeFocusItem();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(scene::accessibleRole(list), QAccessible::Dialog);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(list))->text(QAccessible::Name),
+              "City");
     ui.tap("City 60");
     EXPECT_EQ(evaluate("cities.selectedIndex"), 60);
     EXPECT_EQ(ui.texts(), QStringList{"City 60"});
+    // The focus is back on the picker, which now reads as its choice.
+    ASSERT_TRUE(window.activeFocusItem());
+    EXPECT_EQ(scene::accessibleRole(window.activeFocusItem()), QAccessible::ComboBox);
 
     ui.tap("City 60");
     EXPECT_TRUE(listRect().contains(ui.rectOf(Target("City 60").withRole(QAccessible::ListItem))));
@@ -95,7 +104,7 @@ TEST_F(PopupTest, APickerOnATabletOpensBesideItsButtonAndInsideTheStage)
         showPicker(y);
         const QRectF bubble = listRect().adjusted(-11, -11, 11, 11);
         EXPECT_TRUE(QRectF(10.9, 10.9, 478.2, 644.2).contains(bubble)) << y;
-        EXPECT_FALSE(bubble.intersects(ui.rectOf("City"))) << y;
+        EXPECT_FALSE(bubble.intersects(ui.rectOf(Target("City").withRole(QAccessible::ComboBox)))) << y;
         EXPECT_GT(bubble.height(), 250) << y;
         ui.tap("City 2");
         EXPECT_EQ(ui.texts(), QStringList{"City 2"});

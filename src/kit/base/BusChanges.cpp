@@ -113,8 +113,8 @@ QList<QAccessible::Id> idsOf(const QList<QAccessibleInterface*>& nodes)
     return ids;
 }
 
-/// Qt 6.4 compares two lists of plain values with `memcmp`, and two empty ones, one never allocated, with a null
-/// pointer, which is undefined: sizes first.
+/// Qt 6.4 compares two lists of plain values with `memcmp`, and two empty ones, one never allocated, with a
+/// null pointer, which is undefined: sizes first.
 bool sameIds(const QList<QAccessible::Id>& one, const QList<QAccessible::Id>& other)
 {
     return one.size() == other.size() && (one.isEmpty() || one == other);
@@ -279,8 +279,14 @@ void busChanges::Watch::deliver()
         told = now;
     }
     for (QAccessible::Id id : std::as_const(newcomers)) {
-        if (const Node* described = describedNode(id); described && !_followed.contains(id))
-            _followed.insert(id, {described->lookNow(), std::nullopt});
+        const Node* described = describedNode(id);
+        if (!described || _followed.contains(id))
+            continue;
+        const Look look = described->lookNow();
+        _followed.insert(id, {look, std::nullopt});
+        // A reader speaks a notice when told that it shows; that it was added says nothing to it.
+        if (look.showing && described->isNotice())
+            _sink({id, QStringLiteral("StateChanged"), QStringLiteral("showing"), 1, 0, {}});
     }
     _delivering = false;
 }

@@ -30,6 +30,8 @@ public:
     virtual ~Node() = default;
     [[nodiscard]] virtual QList<QAccessibleInterface*> listedNow() const = 0;
     [[nodiscard]] virtual Look lookNow() const = 0;
+    /// A notice, such as a toast, which a screen reader speaks as it comes into sight.
+    [[nodiscard]] virtual bool isNotice() const { return false; }
 };
 
 /// One event on the bus, as the desktop's accessibility protocol names it.

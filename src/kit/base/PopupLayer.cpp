@@ -2,6 +2,7 @@
 
 #include "kit/Stage.h"
 #include "kit/base/HitTest.h"
+#include "kit/base/ModalFocus.h"
 
 #include <QQuickWindow>
 
@@ -18,6 +19,14 @@ PopupLayer::PopupLayer(QQuickItem* parent) : QQuickItem(parent)
     setAcceptTouchEvents(true);
     setZ(ABOVE_THE_SCREENS);
     setVisible(false);
+}
+
+PopupLayer::~PopupLayer()
+{
+    // One that goes while it is open, such as with the control that made it, gives the focus back too: it has
+    // lost it by now, as it has left the stage.
+    if (_opened)
+        giveFocusBack(_focusBefore);
 }
 
 PopupLayer* PopupLayer::topmost()

@@ -15,6 +15,9 @@ class PopupLayer : public QQuickItem
 
 public:
     explicit PopupLayer(QQuickItem* parent = nullptr);
+    ~PopupLayer() override;
+    PopupLayer(const PopupLayer&) = delete;
+    PopupLayer& operator=(const PopupLayer&) = delete;
 
     /// The open pop-up that lies over all others, if any.
     [[nodiscard]] static PopupLayer* topmost();

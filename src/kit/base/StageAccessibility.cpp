@@ -259,7 +259,13 @@ public:
         const QAccessible::Role own =
             asked.isValid() ? QAccessible::Role(asked.toInt()) : QAccessibleQuickItem::role();
         // The desktop's bus knows no indicator, and would call a badge or a row of stars "unknown".
-        return own == QAccessible::Indicator ? QAccessible::Graphic : own;
+        if (own == QAccessible::Indicator)
+            return QAccessible::Graphic;
+        // A reader announces a dialog by its name: one without, such as the layer that Qt keeps the app's own
+        // dialogs in, only holds what is read.
+        if (own == QAccessible::Dialog && QAccessibleQuickItem::text(QAccessible::Name).trimmed().isEmpty())
+            return QAccessible::Pane;
+        return own;
     }
 
     [[nodiscard]] QAccessibleInterface* parent() const override
@@ -306,6 +312,7 @@ public:
         drawnState(state);
         return {shows(*item()), bool(state.checked), bool(state.selected), rect()};
     }
+    [[nodiscard]] bool isNotice() const override { return role() == QAccessible::Notification; }
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override
     {
@@ -345,6 +352,9 @@ public:
         if (!isReachable())
             return {};
         QStringList names = QAccessibleQuickItem::actionNames();
+        // A heading does nothing.
+        if (role() == QAccessible::Heading)
+            return {};
         // Qt offers a press only to some roles, but a tab, a row or a picker is pressed as a button is.
         if (isButton() && !names.contains(pressAction()))
             names.prepend(pressAction());
@@ -533,6 +543,76 @@ private:
     }
 };
 
+/// What a screen's arrival may be told with: a heading, a text, a picture with a name, or a control.
+bool canLandOn(const QAccessibleInterface& node)
+{
+    static const QSet<QAccessible::Role> ROLES = {
+        QAccessible::Heading,    QAccessible::StaticText,  QAccessible::Graphic,  QAccessible::Button,
+        QAccessible::CheckBox,   QAccessible::RadioButton, QAccessible::ComboBox, QAccessible::ListItem,
+        QAccessible::Link,       QAccessible::PageTab,     QAccessible::SpinBox,  QAccessible::Slider,
+        QAccessible::ProgressBar};
+    const auto* item = qobject_cast<const QQuickItem*>(node.object());
+    return item && item->isEnabled() && ROLES.contains(node.role()) &&
+           !node.text(QAccessible::Name).trimmed().isEmpty() && shows(*item);
+}
+
+/// Whether the item is the header of the page that it lies on.
+bool isHeader(const QQuickItem& item)
+{
+    const QQuickItem* page = item.parentItem();
+    return page && page->inherits("QQuickPage") && page->property("header").value<QQuickItem*>() == &item;
+}
+
+struct Landings
+{
+    QQuickItem* heading = nullptr;
+    QQuickItem* content = nullptr;
+    QQuickItem* header = nullptr;
+};
+
+void findLandings(const QAccessibleInterface& below, bool inHeader, Landings& found);
+
+/// Notes the node if it is the first of its kind, and reads on below it.
+void visit(QAccessibleInterface& node, QQuickItem& item, bool inHeader, Landings& found)
+{
+    const bool header = inHeader || isHeader(item);
+    if (canLandOn(node)) {
+        QQuickItem*& first = header ? found.header : found.content;
+        if (!first)
+            first = &item;
+        if (!header && node.role() == QAccessible::Heading)
+            found.heading = &item;
+    }
+    if (!found.heading)
+        findLandings(node, header, found);
+}
+
+/// Reads the nodes below as a reader reads them, and notes the first of each kind.
+void findLandings(const QAccessibleInterface& below, bool inHeader, Landings& found)
+{
+    for (QAccessibleInterface* node : listedOf(below)) {
+        if (found.heading)
+            return;
+        if (auto* item = node ? qobject_cast<QQuickItem*>(node->object()) : nullptr)
+            visit(*node, *item, inHeader, found);
+    }
+}
+
+/// The same below an item that a reader doesn't see, such as a screen's root.
+void findLandingsBelow(QQuickItem& item, bool inHeader, Landings& found)
+{
+    for (QQuickItem* child : item.childItems()) {
+        if (found.heading)
+            return;
+        QAccessibleInterface* node =
+            QQuickItemPrivate::get(child)->isAccessible ? describedItem(child) : nullptr;
+        if (node)
+            visit(*node, *child, inHeader, found);
+        else if (child->isVisible())
+            findLandingsBelow(*child, inHeader || isHeader(*child), found);
+    }
+}
+
 QAccessibleInterface* describe(const QString& /*className*/, QObject* object)
 {
     // Asked for each class of the object's, most derived first, until a factory answers.
@@ -567,6 +647,18 @@ stageAccessibility::CoverSnapshot::~CoverSnapshot()
     if (_memo)
         coverMemo = nullptr;
     delete _memo;
+}
+
+QQuickItem* stageAccessibility::landingIn(QQuickItem& view)
+{
+    const CoverSnapshot covers;
+    Landings found;
+    if (QAccessibleInterface* described =
+            QQuickItemPrivate::get(&view)->isAccessible ? describedItem(&view) : nullptr)
+        visit(*described, view, false, found);
+    else
+        findLandingsBelow(view, false, found);
+    return found.heading ? found.heading : found.content ? found.content : found.header;
 }
 
 QRect stageAccessibility::screenBox(const QQuickItem& item)

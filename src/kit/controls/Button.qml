@@ -16,7 +16,10 @@ T.AbstractButton {
     // What a screen reader calls it. Qt writes a button's own role over Accessible.role once one is about.
     property int accessibleRole: Accessible.Button
     property alias wrapMode: label.wrapMode
-    readonly property Look look: Theme.look(kind, styleName, enabled, down, selected)
+    // Looks and reads as a heading that leads nowhere, such as a screen's title, yet can take the focus, which
+    // a disabled control can't.
+    property bool inert: false
+    readonly property Look look: Theme.look(kind, styleName, enabled && !inert, down && !inert, selected)
 
     readonly property bool _iconPlaced: look.iconPosition.x > 0
     readonly property real _iconRoom: icon.width > 0 && !_iconPlaced ? icon.width + (text ? spacing : 0) : 0

@@ -27,8 +27,9 @@ Item {
         text: picker.choice?.selectedLabel || picker.prompt
         accessibleRole: Accessible.ComboBox
         onClicked: {
-            // Or the input that had the focus would get it back, and the form would scroll to it.
-            picker.forceActiveFocus()
+            // Or the input that had the focus would get it back, and the form would scroll to it. The focus
+            // comes back here when the list closes, where a screen reader reads the choice.
+            button.forceActiveFocus()
             picker._open = true
         }
     }
@@ -38,6 +39,7 @@ Item {
         ModalPopup {
             opened: true
             closesOnTapOutside: true
+            accessibleName: picker.accessibleName || picker.prompt
             onDismissed: picker._open = false
 
             AtlasImage {
@@ -62,6 +64,7 @@ Item {
         Callout {
             opened: true
             origin: picker
+            accessibleName: picker.accessibleName || picker.prompt
             contentWidth: Theme.popUpFillSize
             contentHeight: Math.min(calloutRows.rowsHeight, Theme.popUpFillSize)
             onDismissed: picker._open = false

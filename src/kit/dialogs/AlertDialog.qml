@@ -9,7 +9,8 @@ DialogCard {
 
     spacing: 18
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: "Alert"
+    // A screen reader says the alert's name and then the texts in it that the name doesn't say.
+    Accessible.name: alert.dialogs.alertTitle || alert.dialogs.alertMessage || "Alert"
 
     DialogText {
         width: alert.contentWidth
@@ -34,9 +35,16 @@ DialogCard {
         }
     }
     DialogButton {
+        id: button
+
         x: alert.contentWidth - width
         text: alert.dialogs.alertButton
         filled: true
         onClicked: alert.dialogs.dismissAlert()
+    }
+    ModalFocus {
+        target: button
+        dialog: alert
+        subject: alert.dialogs.alertTitle + "\n" + alert.dialogs.alertMessage
     }
 }

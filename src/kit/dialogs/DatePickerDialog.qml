@@ -103,4 +103,5 @@ DialogCard {
             onClicked: dialog.picker.accept()
         }
     }
+    ModalFocus { target: dialog }
 }

@@ -12,7 +12,7 @@ T.AbstractButton {
 
     implicitWidth: Math.max(112, implicitContentWidth + 48)
     implicitHeight: 56
-    // The input under the dialog keeps its focus.
+    // A tap leaves the focus where the dialog put it.
     focusPolicy: Qt.NoFocus
     font.pixelSize: 23
     Accessible.role: Accessible.Button

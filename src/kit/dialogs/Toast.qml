@@ -11,6 +11,9 @@ RoundedBox {
     height: label.height + 28
     radius: 28
     color: "#EB2E2A26"
+    // A screen reader speaks a notification as it shows.
+    Accessible.role: Accessible.Notification
+    Accessible.name: label.text
 
     DialogText {
         id: label

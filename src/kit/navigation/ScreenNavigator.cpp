@@ -1,5 +1,9 @@
 #include "kit/navigation/ScreenNavigator.h"
 
+#include "kit/base/StageAccessibility.h"
+
+#include <QQuickWindow>
+
 namespace {
 
 /// Keeps touches off a view while it slides: the one going out has no more to do, and the one coming in moves
@@ -108,4 +112,19 @@ void ScreenNavigator::complete()
         left.model->deleteLater();
     }
     emit transitionComplete();
+    // Once the screen has its data.
+    QMetaObject::invokeMethod(this, &ScreenNavigator::land, Qt::QueuedConnection);
+}
+
+// A screen reader learns of a new screen when the focus moves into it, and until then reads the last one.
+void ScreenNavigator::land()
+{
+    QQuickItem* view = _current.view;
+    if (!view || !window() || isSliding())
+        return;
+    // Unless the screen has put the focus somewhere of its own, or a pop-up has it.
+    if (const QQuickItem* focused = window()->activeFocusItem(); focused && focused != view)
+        return;
+    if (QQuickItem* landing = stageAccessibility::landingIn(*view))
+        landing->forceActiveFocus(Qt::OtherFocusReason);
 }

@@ -45,6 +45,7 @@ private:
 
     void place(qreal progress);
     void complete();
+    void land();
 
     Page _current;
     Page _leaving;

@@ -36,7 +36,11 @@ public:
     void goBack() override;
     Q_INVOKABLE void showMenu() { dispatchEvent(SHOW_MENU); }
     Q_INVOKABLE void showSearch() { dispatchEvent(SHOW_SEARCH); }
-    Q_INVOKABLE void tapTitle() { dispatchEvent(_title == u"EXPLORE" ? SHOW_SEARCH : RESET_FILTERS); }
+    Q_INVOKABLE void tapTitle()
+    {
+        if (_hasTitleClick)
+            dispatchEvent(_title == u"EXPLORE" ? SHOW_SEARCH : RESET_FILTERS);
+    }
 
 signals:
     void titleChanged();

@@ -64,10 +64,10 @@ PanelScreen {
         Button {
             width: parent.width
             visible: root.base.title !== ""
-            enabled: root.base.hasTitleClick
+            inert: !root.base.hasTitleClick
             styleName: "call-to-action-button"
             text: root.base.title
-            accessibleRole: enabled ? Accessible.Button : Accessible.Heading
+            accessibleRole: inert ? Accessible.Heading : Accessible.Button
             onClicked: root.base.tapTitle()
         }
     }

@@ -62,6 +62,7 @@ UserPhoto {
         id: callout
 
         origin: bar
+        accessibleName: "Profile completion"
 
         Label {
             id: missing

@@ -62,6 +62,7 @@ Item {
     Callout {
         id: callout
 
+        accessibleName: view.accessibleName
         onDismissed: view.selector.selectorChange()
 
         Column {

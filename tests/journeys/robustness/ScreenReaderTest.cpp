@@ -48,3 +48,49 @@ TEST_F(ScreenReader, FindsEveryControlOnTheTravellersRoadByItsOwnName)
     app->tapTo("BOOK NOW", "checkout");
     expectReadable();
 }
+
+TEST_F(ScreenReader, HearsOfEachNewScreenAsTheFocusMovesToItsTitle)
+{
+    // The control that has the keyboard focus, as a reader that hears of the focus reads it.
+    const auto focused = [this] {
+        app->settle();
+        QQuickItem* item = app->window().activeFocusItem();
+        const QAccessibleInterface* node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return node ? std::pair(node->text(QAccessible::Name), node->role())
+                    : std::pair(QString(), QAccessible::NoRole);
+    };
+    using Read = std::pair<QString, QAccessible::Role>;
+    app->awaitStartScreen();
+    EXPECT_EQ(focused(), Read("Solk", QAccessible::Graphic));
+    app->signInAs(demo::TRAVELLER);
+    // A title that leads somewhere is a button.
+    EXPECT_EQ(focused(), Read("EXPLORE", QAccessible::Button));
+    app->openMenu();
+    app->tapTo(Target("MY TRIPS").withRole(QAccessible::ListItem), "upcomingVisitors");
+    EXPECT_EQ(focused(), Read("MY TRIPS", QAccessible::Heading));
+    app->chooseInMenu("MY MESSAGE BOARD", "notifications");
+    EXPECT_EQ(focused(), Read("MESSAGES BOARD", QAccessible::Heading));
+    app->tapTo("MARINA DUARTE", "messages");
+    EXPECT_EQ(focused(), Read("MESSAGES", QAccessible::Heading));
+    // Back, the screen is told anew.
+    app->tapTo("Back", "notifications");
+    EXPECT_EQ(focused(), Read("MESSAGES BOARD", QAccessible::Heading));
+
+    // A field of the screen's own keeps the focus that it takes.
+    app->chooseInMenu("EXPLORE CITIES", "discover");
+    app->tapTo("Search", "citiessearch");
+    EXPECT_EQ(focused(), Read("CITY SEARCH", QAccessible::Heading));
+    app->type(Target::containing("").withRole(QAccessible::EditableText), "paulo");
+    app->advance(2s);
+    EXPECT_EQ(focused().second, QAccessible::EditableText);
+    app->tapTo("São Paulo", "city");
+    app->advance(3s);
+    EXPECT_EQ(focused(), Read("SÃO PAULO", QAccessible::Button));
+    app->tapTo("MARINA", "friend");
+    app->advance(1s);
+    app->tapTo("BOOK NOW", "checkout");
+    EXPECT_EQ(focused(), Read("CHECKOUT", QAccessible::Heading));
+    // A heading is read, not pressed.
+    app->tap("CHECKOUT");
+    EXPECT_EQ(App::screen(), "checkout");
+}
