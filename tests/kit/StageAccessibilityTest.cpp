@@ -530,3 +530,15 @@ TEST_F(StageAccessibility, AnswersAPointAndTellsOfChildrenAsTheTreeListsThem)
                                      Event{window, "ChildrenChanged", "remove", 3, second, {}}));
     EXPECT_EQ(childNames(top()), (QStringList{"Porto", "Marina Duarte", "Row 0"}));
 }
+
+TEST_F(StageAccessibility, ListsAStepperCountBetweenItsButtonsWithTheNameOfWhatItCounts)
+{
+    show(R"(Column {
+        NumericStepper { id: named; accessibleName: "Visitor"; field: NumberField { id: visitors; value: 2 } }
+        NumericStepper { id: unnamed; field: NumberField { value: 100 } }
+    })");
+    EXPECT_EQ(childNames("named"), (QStringList{"-", "Visitor 2", "+"}));
+    EXPECT_EQ(childNames("unnamed"), (QStringList{"-", "100", "+"}));
+    evaluate("visitors.value = 3");
+    EXPECT_EQ(childNames("named"), (QStringList{"-", "Visitor 3", "+"}));
+}
