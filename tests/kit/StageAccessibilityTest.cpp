@@ -563,3 +563,15 @@ TEST_F(StageAccessibility, TellsOfAPanelThatLosesEveryChild)
     EXPECT_THAT(added, testing::Contains(testing::Field(&Event::member, QString("ChildrenChanged"))));
     EXPECT_EQ(childNames(panel), QStringList{"Row 2"});
 }
+
+TEST_F(StageAccessibility, ListsAStepperCountBetweenItsButtonsWithTheNameOfWhatItCounts)
+{
+    show(R"(Column {
+        NumericStepper { id: named; accessibleName: "Visitor"; field: NumberField { id: visitors; value: 2 } }
+        NumericStepper { id: unnamed; field: NumberField { value: 100 } }
+    })");
+    EXPECT_EQ(childNames("named"), (QStringList{"-", "Visitor 2", "+"}));
+    EXPECT_EQ(childNames("unnamed"), (QStringList{"-", "100", "+"}));
+    evaluate("visitors.value = 3");
+    EXPECT_EQ(childNames("named"), (QStringList{"-", "Visitor 3", "+"}));
+}

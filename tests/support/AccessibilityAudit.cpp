@@ -74,7 +74,70 @@ void walk(QAccessibleInterface& node, Visit visit)
     }
 }
 
+/// A piece of a line of the review, where it shows.
+struct Zone
+{
+    QString said;
+    QRect box;
+};
+
+/// Whether the two lie on one line of the screen: the middle of either lies within the other's height.
+bool onOneLine(const QRect& one, const QRect& other)
+{
+    const auto holdsMiddle = [](const QRect& box, const QRect& of) {
+        const int middle = of.center().y();
+        return middle >= box.top() && middle <= box.bottom();
+    };
+    return holdsMiddle(one, other) || holdsMiddle(other, one);
+}
+
+void collectZones(QAccessibleInterface& node, QList<Zone>& zones)
+{
+    for (int i = 0; i < node.childCount(); ++i) {
+        QAccessibleInterface* child = node.child(i);
+        if (!child || !shows(*child))
+            continue;
+        if (child->role() != QAccessible::Button && child->childCount() > 0) {
+            collectZones(*child, zones);
+            continue;
+        }
+        QString said = child->role() == QAccessible::EditableText ? child->text(QAccessible::Value).trimmed()
+                                                                  : QString();
+        if (said.isEmpty())
+            said = child->text(QAccessible::Name).trimmed();
+        if (!said.isEmpty())
+            zones << Zone{said, child->rect()};
+    }
+}
+
 } // namespace
+
+QList<QStringList> accessibility::review(QQuickWindow& window)
+{
+    const BusView view(window);
+    QList<Zone> zones;
+    collectZones(*view.root(), zones);
+    std::ranges::stable_sort(zones, {}, [](const Zone& zone) { return zone.box.top(); });
+
+    QList<QList<Zone>> lines;
+    for (const Zone& zone : std::as_const(zones)) {
+        const auto line = std::ranges::find_if(
+            lines, [&zone](const QList<Zone>& line) { return onOneLine(line.first().box, zone.box); });
+        if (line == lines.end())
+            lines.append({zone});
+        else
+            line->append(zone);
+    }
+    QList<QStringList> read;
+    for (QList<Zone>& line : lines) {
+        std::ranges::stable_sort(line, {}, [](const Zone& zone) { return zone.box.left(); });
+        QStringList said;
+        for (const Zone& zone : std::as_const(line))
+            said << zone.said;
+        read << said;
+    }
+    return read;
+}
 
 QStringList accessibility::audit(QQuickWindow& window)
 {

@@ -12,10 +12,16 @@ inline const char* const GOOD_CARD = "4111111111111111";
     return Platform::clock().now().date().addDays(days);
 }
 
+/// The box that picks the date of a day of the checkout: "Date", or "Date: " and the date once one is chosen.
+[[nodiscard]] inline Target dateBox(int dayIndex = 0)
+{
+    return Target::containing("Date").withRole(QAccessible::Button).nth(dayIndex);
+}
+
 /// Picks a date for a day of the checkout, with the arrow keys of the calendar.
 inline void pickDate(App& app, int dayIndex, int daysAhead)
 {
-    app.tap(Target("Date").nth(dayIndex));
+    app.tap(dateBox(dayIndex));
     for (int step = 0; step < std::abs(daysAhead); ++step)
         app.key(daysAhead > 0 ? Qt::Key_Right : Qt::Key_Left);
     app.tap("OK");

@@ -32,6 +32,16 @@ Item {
     Accessible.onDecreaseAction: minus.clicked()
     Accessible.onIncreaseAction: plus.clicked()
 
+    // In the order drawn, so that a screen reader meets the count between the two buttons.
+    StepButton {
+        id: minus
+
+        height: stepper.height
+        styleName: "numeric-stepper-decrement-button"
+        text: "-"
+        field: stepper.field
+        step: -1
+    }
     AtlasImage {
         x: minus.width
         width: plus.x - x
@@ -42,16 +52,11 @@ Item {
             anchors.fill: parent
             look: stepper.look
             text: stepper.value
+            // A review of the screen reads the count where it is drawn, with what it counts, as "Visitor 2";
+            // a reader hears of each step by the change of this name.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: stepper.accessibleName ? stepper.accessibleName + " " + text : text
         }
-    }
-    StepButton {
-        id: minus
-
-        height: stepper.height
-        styleName: "numeric-stepper-decrement-button"
-        text: "-"
-        field: stepper.field
-        step: -1
     }
     StepButton {
         id: plus

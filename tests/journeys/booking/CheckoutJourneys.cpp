@@ -1,6 +1,7 @@
 #include "support/Paying.h"
 
 #include "screens/booking/checkout/CheckoutScreen.h"
+#include "support/AccessibilityAudit.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(Checkout, SendsTheDaysAndTheTravellerAndLeadsToPayment)
 
     app->backTo("checkout");
     EXPECT_TRUE(app->sees("Marina Duarte"));
-    EXPECT_EQ(app->findAll("Date").size(), 1);
+    EXPECT_EQ(app->findAll(dateBox()).size(), 1);
 }
 
 TEST_F(Checkout, TheTotalsFollowTheDaysAndDeletingTakesExactlyOne)
@@ -185,6 +186,39 @@ TEST_F(Checkout, AFailureKeepsTheFormAndARetrySendsOneRequest)
     checkout.checkOut();
     app->arriveAt("payment");
     EXPECT_EQ(requestCount(), 1);
+}
+
+TEST_F(Checkout, AReviewReadsEachCountWithItsNameAndTheChosenDateWhereTheyShow)
+{
+    open();
+    const auto lineWith = [this](const QString& name) {
+        for (const QStringList& line : accessibility::review(app->window())) {
+            if (line.contains(name))
+                return line;
+        }
+        return QStringList();
+    };
+    const auto dateLine = [](const QString& date) {
+        return QStringList{date, "Morning", "Afternoon", "Full day"};
+    };
+    const auto partyLine = [](const QString& visitors, const QString& children) {
+        return QStringList{"-", visitors, "+", "-", children, "+", "Delete day"};
+    };
+    EXPECT_EQ(lineWith("Morning"), dateLine("Date"));
+    EXPECT_EQ(lineWith("Delete day"), partyLine("Visitor 1", "Children 0"));
+
+    app->tap(Target("+").nth(0));
+    app->tap(Target("+").nth(1));
+    app->tap(Target("+").nth(1));
+    app->tap(Target("-").nth(1));
+    pickDate(*app, 0, 1);
+    EXPECT_EQ(lineWith("Morning"), dateLine("Date: " + daysFromNow(1).toString(Qt::ISODate)));
+    EXPECT_EQ(lineWith("Delete day"), partyLine("Visitor 2", "Children 1"));
+
+    // A date that is refused leaves the box empty, and its name as it was.
+    pickDate(*app, 0, 0);
+    EXPECT_EQ(App::dialogs().toast(), "Past dates are not allowed.");
+    EXPECT_EQ(lineWith("Morning"), dateLine("Date"));
 }
 
 TEST_F(Checkout, NamesTheCityThatIsBookedAndSurvivesOtherData)

@@ -235,7 +235,7 @@ void Walker::planForm(const QString& button)
             _plan << tapIt << [this] { tap(chooseControl(), false); };
         }
     }
-    for (int day = 0; day < _app.findAll("Date").size(); ++day) {
+    for (int day = 0; day < _app.findAll(paying::dateBox()).size(); ++day) {
         _plan << [this, day] {
             note("pick a date");
             paying::pickDate(_app, day, 1 + _dice.below(6));

@@ -25,7 +25,8 @@ Column {
             TapArea {
                 width: 150
                 height: dateInput.height
-                accessibleName: "Date"
+                // A screen reader reads a button by its name alone, so the name carries the date that it shows.
+                accessibleName: root.item.dateSchedule ? "Date: " + root.item.dateSchedule : "Date"
                 onTouchBegan: root.item.pickDate()
 
                 Input {
