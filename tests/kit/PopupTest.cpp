@@ -11,7 +11,7 @@ protected:
     void showPicker(int y)
     {
         load(QString(R"(Item { PickerList {
-            x: 250; y: %1; width: 240; prompt: "City"
+            x: 250; y: %1; width: 240; prompt: "Select"; accessibleName: "City"
             choice: Choice { id: cities; labels: Array.from(Array(86).keys(), n => "City " + n) }
         } })")
                  .arg(y));
@@ -79,18 +79,20 @@ TEST_F(PopupTest, APickerOnAPhoneOpensOnItsChoiceInTheMiddleOfTheStage)
     ui.tap("City 60");
     EXPECT_EQ(evaluate("cities.selectedIndex"), 60);
     EXPECT_EQ(ui.texts(), QStringList{"City 60"});
-    // The focus is back on the picker, which now reads as its choice.
+    // The focus is back on the picker, which now reads its choice after its name.
     ASSERT_TRUE(window.activeFocusItem());
     EXPECT_EQ(scene::accessibleRole(window.activeFocusItem()), QAccessible::ComboBox);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.activeFocusItem())->text(QAccessible::Name),
+              "City: City 60");
 
-    ui.tap("City 60");
+    ui.tap("City: City 60");
     EXPECT_TRUE(listRect().contains(ui.rectOf(Target("City 60").withRole(QAccessible::ListItem))));
     ui.tapAt({27, 400});
     EXPECT_FALSE(listRect().isEmpty()) << "the frame is not outside";
     ui.tapAt({8, 400});
     EXPECT_EQ(ui.texts(), QStringList{"City 60"});
 
-    ui.tap("City 60");
+    ui.tap("City: City 60");
     load("Item {}");
     ui.key(Qt::Key_Escape);
     EXPECT_EQ(backs, 1) << "the pop-up goes with its screen";

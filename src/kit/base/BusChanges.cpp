@@ -90,10 +90,13 @@ void sendOnBus(const Event& event)
     Q_UNUSED(registered)
 
     const QString service = bus.baseService();
-    const QVariant data =
-        event.member == QLatin1String("BoundsChanged")
-            ? QVariant::fromValue(event.box)
-            : QVariant::fromValue(BusObject{service, pathOf(event.child ? event.child : event.source)});
+    QVariant data;
+    if (event.member == QLatin1String("BoundsChanged"))
+        data = QVariant::fromValue(event.box);
+    else if (event.member == QLatin1String("PropertyChange"))
+        data = event.text;
+    else
+        data = QVariant::fromValue(BusObject{service, pathOf(event.child ? event.child : event.source)});
     const BusObject application{service, QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
     QDBusMessage message = QDBusMessage::createSignal(
         pathOf(event.source).path(), QStringLiteral("org.a11y.atspi.Event.Object"), event.member);
@@ -143,6 +146,18 @@ void passOn(QAccessibleEvent* event)
     }
     if (!QAccessible::isActive() || !event->accessibleInterface())
         return;
+    // Qt sends a reference to the node as the new name, where a reader expects the name itself.
+    if (event->type() == QAccessible::NameChanged) {
+        QAccessibleInterface* node = event->accessibleInterface();
+        sendOnBus({QAccessible::uniqueId(node),
+                   QStringLiteral("PropertyChange"),
+                   QStringLiteral("accessible-name"),
+                   0,
+                   0,
+                   {},
+                   node->text(QAccessible::Name)});
+        return;
+    }
     if (QPlatformAccessibility* platform = platformAccessibility())
         platform->notifyAccessibilityUpdate(event);
 }
@@ -264,11 +279,13 @@ void busChanges::Watch::deliver()
         const Node* described = describedNode(id);
         if (!described)
             continue;
-        Look& told = _followed[id].look;
+        Followed& followed = _followed[id];
+        Look& told = followed.look;
         const Look now = described->lookNow();
         if (now.showing != told.showing) {
             for (const char* state : {"showing", "visible"})
                 _sink({id, QStringLiteral("StateChanged"), QString::fromLatin1(state), now.showing, 0, {}});
+            followed.announced = now.showing;
         }
         if (now.checked != told.checked)
             _sink({id, QStringLiteral("StateChanged"), QStringLiteral("checked"), now.checked, 0, {}});
@@ -277,18 +294,25 @@ void busChanges::Watch::deliver()
         if (now.box != told.box)
             _sink({id, QStringLiteral("BoundsChanged"), QString(), 0, 0, now.box});
         told = now;
+        announce(id, *described, followed);
     }
     for (QAccessible::Id id : std::as_const(newcomers)) {
         const Node* described = describedNode(id);
         if (!described || _followed.contains(id))
             continue;
-        const Look look = described->lookNow();
-        _followed.insert(id, {look, std::nullopt});
-        // A reader speaks a notice when told that it shows; that it was added says nothing to it.
-        if (look.showing && described->isNotice())
-            _sink({id, QStringLiteral("StateChanged"), QStringLiteral("showing"), 1, 0, {}});
+        announce(id, *described, *_followed.insert(id, {described->lookNow(), std::nullopt}));
     }
     _delivering = false;
+}
+
+void busChanges::Watch::announce(QAccessible::Id id, const Node& described, Followed& followed)
+{
+    // A reader speaks a notice when told that it shows; that it was added, or that the reader looked at it
+    // when it came, says nothing. Each node is weighed once while it shows.
+    if (!followed.look.showing || std::exchange(followed.announced, true))
+        return;
+    if (described.isNotice())
+        _sink({id, QStringLiteral("StateChanged"), QStringLiteral("showing"), 1, 0, {}});
 }
 
 void busChanges::Watch::compareChildren(QAccessible::Id parent, QList<QAccessible::Id>& told,

@@ -38,11 +38,12 @@ public:
 struct Event
 {
     QAccessible::Id source = 0;
-    QString member; ///< "ChildrenChanged", "StateChanged" or "BoundsChanged"
-    QString detail; ///< "add", "remove", or the name of a state
+    QString member; ///< "ChildrenChanged", "StateChanged", "BoundsChanged" or "PropertyChange"
+    QString detail; ///< "add", "remove", the name of a state, or of a property
     int value = 0;  ///< the child's index, or whether the state is on
     QAccessible::Id child = 0;
     QRect box;
+    QString text; ///< a property's new value
 
     friend bool operator==(const Event&, const Event&) = default;
 };
@@ -74,9 +75,12 @@ private:
     {
         Look look;
         std::optional<QList<QAccessible::Id>> children;
+        /// Told that it shows, if it is a notice; weighed, if it is not.
+        bool announced = false;
     };
 
     void follow(QAccessibleInterface& node, const Node& described);
+    void announce(QAccessible::Id id, const Node& described, Followed& followed);
     void compareChildren(QAccessible::Id parent, QList<QAccessible::Id>& told,
                          const QList<QAccessible::Id>& now);
 

@@ -11,7 +11,8 @@ Item {
     property Choice choice
     property string prompt
     property string styleName
-    property alias accessibleName: button.accessibleName
+    // What a screen reader calls it; once something is chosen, it reads the choice after it.
+    property string accessibleName
     readonly property alias text: button.text
     readonly property Look look: Theme.look(Look.PickerList, styleName)
     property bool _open
@@ -26,6 +27,9 @@ Item {
         styleName: "picker-list-button"
         text: picker.choice?.selectedLabel || picker.prompt
         accessibleRole: Accessible.ComboBox
+        accessibleName: picker.accessibleName === "" ? text
+                        : picker.choice?.selectedLabel ? picker.accessibleName + ": " + picker.choice.selectedLabel
+                        : picker.accessibleName
         onClicked: {
             // Or the input that had the focus would get it back, and the form would scroll to it. The focus
             // comes back here when the list closes, where a screen reader reads the choice.

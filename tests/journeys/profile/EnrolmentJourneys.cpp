@@ -16,7 +16,7 @@ protected:
     }
     void fillInTheForm()
     {
-        app->tap("City");
+        app->tap(Target::containing("City").withRole(QAccessible::ComboBox));
         app->tap("Oslo");
         app->type("My full day fee*", " 60");
         app->tap("I agree");
@@ -122,7 +122,11 @@ TEST_F(Enrolment, TheTermsOpenWithoutBeingAgreedToAndCitiesSortByCharacterCode)
     EXPECT_EQ(app->takeAlert(), "You must agree terms  of use and conditions.");
     EXPECT_TRUE(sent().isEmpty());
 
-    const QStringList cities = app->find("City")->parentItem()->property("choice").value<Choice*>()->labels();
+    const QStringList cities = app->find(Target::containing("City").withRole(QAccessible::ComboBox))
+                                   ->parentItem()
+                                   ->property("choice")
+                                   .value<Choice*>()
+                                   ->labels();
     EXPECT_EQ(cities.indexOf("Belo Horizonte") + 1, cities.indexOf("Belém"));
     EXPECT_LT(cities.indexOf("Split"), cities.indexOf("São Paulo"));
 }

@@ -123,7 +123,7 @@ TEST_P(SavingMyProfile, ALocalFriendFindsEverythingAfterSigningInAgain)
     EXPECT_TRUE(app->sees("São Paulo"));
     app->tap("EDIT PROFILE");
     fillIn(personal + links);
-    app->tap("City");
+    app->tap(Target::containing("City").withRole(QAccessible::ComboBox));
     app->tap("Lisboa");
     app->tap("Portuguese");
     app->tap("Bengali");
@@ -200,7 +200,7 @@ TEST_F(MyProfile, OnlyAChangeIsSavedAndAToggledBoxIsOne)
 {
     visitAs(demo::FRIEND);
     app->tap("EDIT");
-    app->tap("City");
+    app->tap(Target::containing("City").withRole(QAccessible::ComboBox));
     app->tap(Target("São Paulo").withRole(QAccessible::ListItem));
     app->tap("SAVE");
     EXPECT_EQ(count(USER_UPDATE), 0);
@@ -301,7 +301,7 @@ TEST_F(MyProfile, EditsWaitOutATripToATipFormButEndWithALogout)
 {
     editAs(demo::FRIEND, "Skype", "unsaved");
     app->tap("Dutch");
-    app->tap("City");
+    app->tap(Target::containing("City").withRole(QAccessible::ComboBox));
     app->tap("Lisboa");
     for (const auto& [control, form] :
          {std::pair(demo::FRIEND_TIP_NAME, "edittriptrap"), std::pair("CREATE NEW TIP", "createtriptrap")}) {

@@ -52,7 +52,7 @@ TEST_F(TipForm, ALocalFriendPlacesATipWithAPhotoFindsItOnTheMapAndEditsIt)
 
     addPhoto();
     EXPECT_TRUE(app->has("Photo"));
-    app->tap("Category");
+    app->tap(Target::containing("Category").withRole(QAccessible::ComboBox));
     app->tap("Photography & Views");
     EXPECT_EQ(marker().picture().fileName(), "marker_13.png");
     app->type("Enter place name", "Rooftop");
