@@ -146,16 +146,17 @@ void passOn(QAccessibleEvent* event)
     }
     if (!QAccessible::isActive() || !event->accessibleInterface())
         return;
-    // Qt sends a reference to the node as the new name, where a reader expects the name itself.
+    // Qt sends a reference to the node as the new name, where a reader expects the name itself. Every name
+    // that a new screen's items are given comes as a change too: a reader that has not met the node reads its
+    // name when it does, and would only fall behind on a flood of them.
     if (event->type() == QAccessible::NameChanged) {
         QAccessibleInterface* node = event->accessibleInterface();
-        sendOnBus({QAccessible::uniqueId(node),
-                   QStringLiteral("PropertyChange"),
-                   QStringLiteral("accessible-name"),
-                   0,
-                   0,
-                   {},
-                   node->text(QAccessible::Name)});
+        const QAccessible::Id id = QAccessible::uniqueId(node);
+        if (busChanges::Watch::instance().hasTold(id)) {
+            const QString name = node->text(QAccessible::Name);
+            sendOnBus(
+                {id, QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0, 0, {}, name});
+        }
         return;
     }
     if (QPlatformAccessibility* platform = platformAccessibility())

@@ -60,6 +60,9 @@ public:
     /// The bus was told of the node: from now on, it hears how its state and box change.
     void toldOf(QAccessibleInterface& node);
 
+    /// Whether the bus has been told of the node: what it has never met, it needs to hear no change of.
+    [[nodiscard]] bool hasTold(QAccessible::Id id) const { return _followed.contains(id); }
+
     /// Something may have changed; the events follow soon.
     void schedule();
     /// Sends the events for every change since the last time, now.
