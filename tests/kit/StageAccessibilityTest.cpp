@@ -575,3 +575,44 @@ TEST_F(StageAccessibility, ListsAStepperCountBetweenItsButtonsWithTheNameOfWhatI
     evaluate("visitors.value = 3");
     EXPECT_EQ(childNames("named"), (QStringList{"-", "Visitor 3", "+"}));
 }
+
+TEST_F(StageAccessibility, APopupOverAScreenThatAReaderKnowsTellsOnlyWhatChanges)
+{
+    show(R"(Item {
+        Item {
+            width: 300; height: 300
+            Accessible.role: Accessible.Grouping
+            Accessible.name: "Form"
+            Column { Button { text: "One" } Button { text: "Two" } Button { text: "Three" } }
+        }
+        ModalPopup { id: popup; accessibleName: "Asking"; Button { text: "Answer" } }
+    })");
+    // A reader has read the whole form.
+    QAccessibleInterface* form = named("Form");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(childNames(form), (QStringList{"One", "Two", "Three"}));
+    for (int i = 0; i < form->childCount(); ++i)
+        form->child(i)->state();
+    heard();
+
+    QSet<QAccessible::Id> formNodes{QAccessible::uniqueId(form)};
+    for (int i = 0; i < form->childCount(); ++i)
+        formNodes << QAccessible::uniqueId(form->child(i));
+    const QAccessible::Id window = QAccessible::uniqueId(top());
+    for (const char* change : {"popup.open()", "popup.close()"}) {
+        evaluate(change);
+        ui.advance(1s);
+        // The form goes from the window's children and comes back, and its buttons only stop or start showing:
+        // none of it is heard to go and come again child by child, nor to be hidden.
+        QMap<QString, int> aboutTheForm;
+        for (const Event& event : heard()) {
+            if (event.member == "ChildrenChanged") {
+                EXPECT_EQ(event.source, window) << change;
+            }
+            if (formNodes.contains(event.source))
+                ++aboutTheForm[event.member + " " + event.detail];
+        }
+        EXPECT_EQ(aboutTheForm, (QMap<QString, int>{{"StateChanged showing", 4}})) << change;
+        EXPECT_EQ(childNames(form), (QStringList{"One", "Two", "Three"})) << change;
+    }
+}

@@ -14,7 +14,10 @@ namespace busChanges {
 /// What a node shows a screen reader now.
 struct Look
 {
+    /// On the screen, where a finger could touch it.
     bool showing = false;
+    /// Not hidden, though it may be out of sight or covered.
+    bool visible = false;
     bool checked = false;
     bool selected = false;
     QRect box;

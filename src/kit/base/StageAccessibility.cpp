@@ -310,7 +310,10 @@ public:
     {
         QAccessible::State state;
         drawnState(state);
-        return {shows(*item()), bool(state.checked), bool(state.selected), rect()};
+        const QQuickWindow* window = item()->window();
+        const bool visible =
+            window && window->isVisible() && item()->isVisible() && !qFuzzyIsNull(item()->opacity());
+        return {shows(*item()), visible, bool(state.checked), bool(state.selected), rect()};
     }
     [[nodiscard]] bool isNotice() const override { return role() == QAccessible::Notification; }
 
@@ -379,9 +382,8 @@ public:
 protected:
     [[nodiscard]] virtual QList<QQuickItem*> children() const
     {
-        // What is covered lists nothing, as nothing in it can be reached.
-        if (isCovered(*item()))
-            return {};
+        // What a pop-up covers is left out where it begins, and shows nothing below: listing it on keeps a
+        // reader that knows a node inside from hearing of every child twice, as it goes and as it comes back.
         QList<QQuickItem*> kept = readable(childItems(), text(QAccessible::Name));
         kept.removeIf([this](const QQuickItem* child) { return coveredBelow(child, item()); });
         return kept;
@@ -526,7 +528,8 @@ public:
     [[nodiscard]] Look lookNow() const override
     {
         const auto* shown = qobject_cast<const QWindow*>(object());
-        return {shown && shown->isVisible(), false, false, rect()};
+        const bool visible = shown && shown->isVisible();
+        return {visible, visible, false, false, rect()};
     }
 
 private:
