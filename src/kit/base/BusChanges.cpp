@@ -284,11 +284,10 @@ void busChanges::Watch::deliver()
         Look& told = followed.look;
         const Look now = described->lookNow();
         if (now.showing != told.showing) {
-            _sink({id, QStringLiteral("StateChanged"), QStringLiteral("showing"), now.showing, 0, {}});
+            for (const char* state : {"showing", "visible"})
+                _sink({id, QStringLiteral("StateChanged"), QString::fromLatin1(state), now.showing, 0, {}});
             followed.announced = now.showing;
         }
-        if (now.visible != told.visible)
-            _sink({id, QStringLiteral("StateChanged"), QStringLiteral("visible"), now.visible, 0, {}});
         if (now.checked != told.checked)
             _sink({id, QStringLiteral("StateChanged"), QStringLiteral("checked"), now.checked, 0, {}});
         if (now.selected != told.selected)

@@ -14,10 +14,9 @@ namespace busChanges {
 /// What a node shows a screen reader now.
 struct Look
 {
-    /// On the screen, where a finger could touch it.
+    /// On the screen, where a finger could touch it. Qt tells the bus that such a node is both showing and
+    /// visible, and that any other is neither.
     bool showing = false;
-    /// Not hidden, though it may be out of sight or covered.
-    bool visible = false;
     bool checked = false;
     bool selected = false;
     QRect box;

@@ -310,10 +310,7 @@ public:
     {
         QAccessible::State state;
         drawnState(state);
-        const QQuickWindow* window = item()->window();
-        const bool visible =
-            window && window->isVisible() && item()->isVisible() && !qFuzzyIsNull(item()->opacity());
-        return {shows(*item()), visible, bool(state.checked), bool(state.selected), rect()};
+        return {shows(*item()), bool(state.checked), bool(state.selected), rect()};
     }
     [[nodiscard]] bool isNotice() const override { return role() == QAccessible::Notification; }
 
@@ -528,8 +525,7 @@ public:
     [[nodiscard]] Look lookNow() const override
     {
         const auto* shown = qobject_cast<const QWindow*>(object());
-        const bool visible = shown && shown->isVisible();
-        return {visible, visible, false, false, rect()};
+        return {shown && shown->isVisible(), false, false, rect()};
     }
 
 private:
