@@ -1,5 +1,6 @@
 #include "kit/StageWindow.h"
 
+#include "kit/base/KeyScrolling.h"
 #include "kit/base/PopupLayer.h"
 #include "kit/base/Scrolling.h"
 #include "kit/base/StageAccessibility.h"
@@ -65,6 +66,9 @@ void StageWindow::resizeEvent(QResizeEvent* event)
 
 void StageWindow::keyPressEvent(QKeyEvent* event)
 {
+    // Before the focused item, which would take them for its cursor.
+    if (keyScrolling::scrolls(*event) && scrollByKey(*event))
+        return;
     switch (event->key()) {
     case Qt::Key_Back:
     case Qt::Key_Escape:
@@ -105,6 +109,14 @@ void StageWindow::focusNextInput(bool forward)
         }
         passed << item;
     }
+}
+
+// A screen reader on a phone scrolls with a swipe; on the desktop the keyboard has to. With a pop-up open,
+// only what lies in it scrolls.
+bool StageWindow::scrollByKey(const QKeyEvent& event)
+{
+    PopupLayer* popup = PopupLayer::topmost();
+    return keyScrolling::scroll(event, activeFocusItem(), popup ? *popup : *contentItem());
 }
 
 void StageWindow::revealFocusedInput()

@@ -28,6 +28,7 @@ private:
     void followKeyboard();
     void handleBackKey(QKeyEvent* event);
     void focusNextInput(bool forward);
+    bool scrollByKey(const QKeyEvent& event);
     void revealFocusedInput();
 
     Stage _stage;

@@ -25,22 +25,34 @@ QPointF scrolling::position(const QQuickItem& flickable)
     return {number(flickable, "contentX"), number(flickable, "contentY")};
 }
 
-bool scrolling::scrollTo(QQuickItem& flickable, QPointF target)
+QRectF scrolling::positions(const QQuickItem& flickable)
 {
     const auto at = [&](const char* property) { return number(flickable, property); };
-    const auto limited = [](qreal wanted, qreal origin, qreal before, qreal room) {
-        return std::clamp(wanted, origin - before, std::max(origin - before, origin + room));
-    };
-    target = {limited(target.x(), at("originX"), at("leftMargin"),
-                      at("contentWidth") + at("rightMargin") - flickable.width()),
-              limited(target.y(), at("originY"), at("topMargin"),
-                      at("contentHeight") + at("bottomMargin") - flickable.height())};
+    const QPointF start(at("originX") - at("leftMargin"), at("originY") - at("topMargin"));
+    const QPointF end(at("originX") + at("contentWidth") + at("rightMargin") - flickable.width(),
+                      at("originY") + at("contentHeight") + at("bottomMargin") - flickable.height());
+    return {start, QPointF(std::max(start.x(), end.x()), std::max(start.y(), end.y()))};
+}
+
+bool scrolling::scrollTo(QQuickItem& flickable, QPointF target)
+{
+    const QRectF allowed = positions(flickable);
+    target = {std::clamp(target.x(), allowed.left(), allowed.right()),
+              std::clamp(target.y(), allowed.top(), allowed.bottom())};
     if (target == position(flickable))
         return false;
     flickable.setProperty("contentX", target.x());
     flickable.setProperty("contentY", target.y());
     QMetaObject::invokeMethod(&flickable, "movementEnded");
     return true;
+}
+
+bool scrolling::scrollOrPush(QQuickItem& flickable, QPointF target)
+{
+    const bool moved = scrollTo(flickable, target);
+    if (!moved)
+        QMetaObject::invokeMethod(&flickable, "movementEnded");
+    return moved;
 }
 
 void scrolling::reveal(const QQuickItem& item, qreal margin)
