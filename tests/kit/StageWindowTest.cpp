@@ -198,3 +198,19 @@ TEST_F(StageWindowTest, WhatAPopUpOrTheSideMenuCoversDoesNotScroll)
         evaluate("form.verticalScrollPosition = 0; menu.contentY = 0; list.positionViewAtBeginning()");
     }
 }
+
+TEST_F(StageWindowTest, CtrlHomeAndEndReachTheEndsOfAListThatGuessesItsLength)
+{
+    load(R"(List {
+        id: list
+        width: 500; height: 600
+        topMargin: 30; bottomMargin: 30
+        model: 2000
+        delegate: Item { required property int index; width: 500; height: index < 1990 ? 20 : 100 }
+    })");
+    ui.key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(evaluate("list.contentY + 570 - list.itemAtIndex(1999)?.y"), 100)
+        << "the longer rows at the end";
+    ui.key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(evaluate("list.itemAtIndex(0)?.y - list.contentY"), 30);
+}

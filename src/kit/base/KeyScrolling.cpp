@@ -34,21 +34,25 @@ bool pages(const QQuickItem& item)
            stageAccessibility::isReachable(item);
 }
 
-qreal destination(const QQuickItem& flickable, Move move)
+/// Whether the area moved; one that can't is pushed against its end.
+bool moveOrPush(QQuickItem& flickable, Move move)
 {
     const qreal page = std::max(flickable.height() - PAGE_OVERLAP, flickable.height() / 2);
-    const qreal now = scrolling::position(flickable).y();
+    const QPointF now = scrolling::position(flickable);
+    bool moved = false;
     switch (move) {
     case Move::PageUp:
-        return now - page;
     case Move::PageDown:
-        return now + page;
+        moved = scrolling::scrollTo(flickable, now + QPointF(0, move == Move::PageUp ? -page : page));
+        break;
     case Move::ToStart:
-        return scrolling::positions(flickable).top();
     case Move::ToEnd:
-        return scrolling::positions(flickable).bottom();
+        moved = scrolling::scrollToEnd(flickable, move == Move::ToEnd);
+        break;
     }
-    return now;
+    if (!moved)
+        scrolling::pushAgainstEnd(flickable);
+    return moved;
 }
 
 QQuickItem* areaAround(QQuickItem* item, const QQuickItem& region)
@@ -105,8 +109,7 @@ bool keyScrolling::scroll(const QKeyEvent& key, QQuickItem* focus, QQuickItem& r
             findLargestArea(region, area, largestSize);
     }
     for (; area && area != &region; area = area->parentItem()) {
-        if (pages(*area) &&
-            scrolling::scrollOrPush(*area, {scrolling::position(*area).x(), destination(*area, *move)}))
+        if (pages(*area) && moveOrPush(*area, *move))
             break;
     }
     return true;

@@ -2,6 +2,9 @@
 
 namespace {
 
+/// How often a list is asked for its end, which moves as it makes the rows there.
+constexpr int GUESSES_AT_AN_END = 4;
+
 qreal number(const QQuickItem& item, const char* property)
 {
     return item.property(property).toReal();
@@ -47,12 +50,32 @@ bool scrolling::scrollTo(QQuickItem& flickable, QPointF target)
     return true;
 }
 
-bool scrolling::scrollOrPush(QQuickItem& flickable, QPointF target)
+bool scrolling::scrollToEnd(QQuickItem& flickable, bool toLast)
 {
-    const bool moved = scrollTo(flickable, target);
-    if (!moved)
-        QMetaObject::invokeMethod(&flickable, "movementEnded");
-    return moved;
+    const auto end = [&] {
+        const QRectF allowed = positions(flickable);
+        return QPointF(position(flickable).x(), toLast ? allowed.bottom() : allowed.top());
+    };
+    const char* listMethod = toLast ? "positionViewAtEnd" : "positionViewAtBeginning";
+    if (flickable.metaObject()->indexOfMethod(QByteArray(listMethod) + "()") < 0)
+        return scrollTo(flickable, end());
+
+    // A list guesses the length of the rows it hasn't made, and measures those at its end only as it shows
+    // them. It goes there leaving out its margins.
+    const QPointF start = position(flickable);
+    for (int guess = 0; guess < GUESSES_AT_AN_END && position(flickable) != end(); ++guess) {
+        QMetaObject::invokeMethod(&flickable, listMethod);
+        flickable.setProperty("contentY", end().y());
+    }
+    if (position(flickable) == start)
+        return false;
+    QMetaObject::invokeMethod(&flickable, "movementEnded");
+    return true;
+}
+
+void scrolling::pushAgainstEnd(QQuickItem& flickable)
+{
+    QMetaObject::invokeMethod(&flickable, "movementEnded");
 }
 
 void scrolling::reveal(const QQuickItem& item, qreal margin)

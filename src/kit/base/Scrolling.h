@@ -14,9 +14,12 @@ namespace scrolling {
 /// would. False, with no report, when that is where it was.
 bool scrollTo(QQuickItem& flickable, QPointF target);
 
-/// Scrolls as `scrollTo` does; where it can't move, reports the end of a movement all the same, since pushing
-/// against the end is a scroll too: it is how one asks a list for more.
-bool scrollOrPush(QQuickItem& flickable, QPointF target);
+/// Jumps to the start or the end of the content, down the page, as `scrollTo` does.
+bool scrollToEnd(QQuickItem& flickable, bool toLast);
+
+/// Reports the end of a movement that couldn't move: pushing against the end is a scroll too, and it is how
+/// one asks a list for more.
+void pushAgainstEnd(QQuickItem& flickable);
 
 /// Scrolls every Flickable around the item just far enough to show it, with `margin` above and below.
 void reveal(const QQuickItem& item, qreal margin = 0);

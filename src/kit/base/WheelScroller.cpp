@@ -32,7 +32,9 @@ bool WheelScroller::eventFilter(QObject* /*watched*/, QEvent* event)
     if (onlySideways && distance.x() == 0)
         distance = distance.transposed();
 
-    const bool moved = scrolling::scrollOrPush(*_flickable, scrolling::position(*_flickable) - distance);
+    const bool moved = scrolling::scrollTo(*_flickable, scrolling::position(*_flickable) - distance);
+    if (!moved)
+        scrolling::pushAgainstEnd(*_flickable);
     // An ignored event goes on to the scroller around this one.
     event->setAccepted(moved);
     return true;
