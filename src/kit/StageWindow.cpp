@@ -67,7 +67,7 @@ void StageWindow::resizeEvent(QResizeEvent* event)
 void StageWindow::keyPressEvent(QKeyEvent* event)
 {
     // Before the focused item, which would take them for its cursor.
-    if (keyScrolling::scrolls(*event) && scrollByKey(*event))
+    if (scrollByKey(*event))
         return;
     switch (event->key()) {
     case Qt::Key_Back:

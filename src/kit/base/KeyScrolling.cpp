@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 
+#include <optional>
+
 namespace {
 
 /// How much of the view a page keeps in sight, about a line, so that the reader doesn't lose their place.

@@ -12,8 +12,8 @@ namespace keyScrolling {
 
 /// Scrolls for such a key, inside `region` only: the innermost scrolling area around the focus, else the
 /// largest one that a finger could reach. One that can't move that way passes the key to the area around it,
-/// as the wheel does. False where the key is the focused editor's: an editor of several lines keeps Ctrl+Home
-/// and Ctrl+End.
+/// as the wheel does. False for any other key, and where the key is the focused editor's: an editor of
+/// several lines keeps Ctrl+Home and Ctrl+End.
 bool scroll(const QKeyEvent& key, QQuickItem* focus, QQuickItem& region);
 
 } // namespace keyScrolling
