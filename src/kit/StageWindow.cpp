@@ -4,6 +4,7 @@
 #include "kit/base/PopupLayer.h"
 #include "kit/base/Scrolling.h"
 #include "kit/base/StageAccessibility.h"
+#include "kit/web/EmbeddedWebView.h"
 #include "theme/BaseSOLKTheme.h"
 
 #include <QGuiApplication>
@@ -116,12 +117,23 @@ void StageWindow::focusNextInput(bool forward)
 bool StageWindow::scrollByKey(const QKeyEvent& event)
 {
     PopupLayer* popup = PopupLayer::topmost();
-    return keyScrolling::scroll(event, activeFocusItem(), popup ? *popup : *contentItem());
+    return keyScrolling::scroll(event, ownFocusItem(), popup ? *popup : *contentItem());
+}
+
+// The web engine's own items have no type information, which UBSan takes for a fault wherever our code
+// touches one. Qt's code passes the keys to them.
+QQuickItem* StageWindow::ownFocusItem() const
+{
+    const QList<QQuickItem*> layers = contentItem()->childItems();
+    const bool inWebPage = std::any_of(layers.begin(), layers.end(), [](const QQuickItem* layer) {
+        return layer->hasActiveFocus() && qobject_cast<const WebPageBase*>(layer);
+    });
+    return inWebPage ? nullptr : activeFocusItem();
 }
 
 void StageWindow::revealFocusedInput()
 {
-    const QQuickItem* item = activeFocusItem();
+    const QQuickItem* item = ownFocusItem();
     if (item && item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
         scrolling::reveal(*item, BaseSOLKTheme::gutterSize);
 }

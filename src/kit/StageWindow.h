@@ -29,6 +29,7 @@ private:
     void handleBackKey(QKeyEvent* event);
     void focusNextInput(bool forward);
     bool scrollByKey(const QKeyEvent& event);
+    [[nodiscard]] QQuickItem* ownFocusItem() const;
     void revealFocusedInput();
 
     Stage _stage;

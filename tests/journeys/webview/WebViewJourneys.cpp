@@ -88,6 +88,8 @@ TEST_F(RealPayPal, ThePageTakesTheKeysThatScrollIt)
     EXPECT_TRUE(web::awaitTitle("near"));
     app->key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_TRUE(web::awaitTitle("far"));
+    app->key(Qt::Key_Back);
+    expectToArriveAt("payment", "unfinished");
 }
 
 TEST_F(RealPayPal, ReportsAPageThatFailsToLoad)
