@@ -1,8 +1,10 @@
 #include "kit/StageWindow.h"
 
+#include "kit/base/KeyScrolling.h"
 #include "kit/base/PopupLayer.h"
 #include "kit/base/Scrolling.h"
 #include "kit/base/StageAccessibility.h"
+#include "kit/web/EmbeddedWebView.h"
 #include "theme/BaseSOLKTheme.h"
 
 #include <QGuiApplication>
@@ -65,6 +67,9 @@ void StageWindow::resizeEvent(QResizeEvent* event)
 
 void StageWindow::keyPressEvent(QKeyEvent* event)
 {
+    // Before the focused item, which would take them for its cursor.
+    if (scrollByKey(*event))
+        return;
     switch (event->key()) {
     case Qt::Key_Back:
     case Qt::Key_Escape:
@@ -107,9 +112,28 @@ void StageWindow::focusNextInput(bool forward)
     }
 }
 
+// A screen reader on a phone scrolls with a swipe; on the desktop the keyboard has to. With a pop-up open,
+// only what lies in it scrolls.
+bool StageWindow::scrollByKey(const QKeyEvent& event)
+{
+    PopupLayer* popup = PopupLayer::topmost();
+    return keyScrolling::scroll(event, ownFocusItem(), popup ? *popup : *contentItem());
+}
+
+// The web engine's own items have no type information, which UBSan takes for a fault wherever our code
+// touches one. Qt's code passes the keys to them.
+QQuickItem* StageWindow::ownFocusItem() const
+{
+    const QList<QQuickItem*> layers = contentItem()->childItems();
+    const bool inWebPage = std::any_of(layers.begin(), layers.end(), [](const QQuickItem* layer) {
+        return layer->hasActiveFocus() && qobject_cast<const WebPageBase*>(layer);
+    });
+    return inWebPage ? nullptr : activeFocusItem();
+}
+
 void StageWindow::revealFocusedInput()
 {
-    const QQuickItem* item = activeFocusItem();
+    const QQuickItem* item = ownFocusItem();
     if (item && item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
         scrolling::reveal(*item, BaseSOLKTheme::gutterSize);
 }

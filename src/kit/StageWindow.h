@@ -28,6 +28,8 @@ private:
     void followKeyboard();
     void handleBackKey(QKeyEvent* event);
     void focusNextInput(bool forward);
+    bool scrollByKey(const QKeyEvent& event);
+    [[nodiscard]] QQuickItem* ownFocusItem() const;
     void revealFocusedInput();
 
     Stage _stage;

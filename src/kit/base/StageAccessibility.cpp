@@ -675,3 +675,8 @@ QRect stageAccessibility::screenBox(const QQuickItem& item)
         return {};
     return onScreen(*window, inWindow);
 }
+
+bool stageAccessibility::isReachable(const QQuickItem& item)
+{
+    return shows(item);
+}

@@ -37,4 +37,7 @@ void install();
 /// it cuts away; empty while it isn't shown.
 [[nodiscard]] QRect screenBox(const QQuickItem& item);
 
+/// Whether a finger could touch the item where it is now: it shows, and no pop-up or cover lies over it.
+[[nodiscard]] bool isReachable(const QQuickItem& item);
+
 } // namespace stageAccessibility

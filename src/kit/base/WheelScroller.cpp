@@ -33,9 +33,8 @@ bool WheelScroller::eventFilter(QObject* /*watched*/, QEvent* event)
         distance = distance.transposed();
 
     const bool moved = scrolling::scrollTo(*_flickable, scrolling::position(*_flickable) - distance);
-    // Pushing against the end is a scroll too: it is how one asks a list for more.
     if (!moved)
-        QMetaObject::invokeMethod(_flickable, "movementEnded");
+        scrolling::pushAgainstEnd(*_flickable);
     // An ignored event goes on to the scroller around this one.
     event->setAccepted(moved);
     return true;

@@ -1,6 +1,7 @@
 #include "kit/web/EmbeddedWebView.h"
 
 #include "kit/Stage.h"
+#include "kit/base/KeyScrolling.h"
 
 #include <QQuickWindow>
 
@@ -29,13 +30,15 @@ bool WebPageBase::allows(const QUrl& address) const
     return gate && gate(address);
 }
 
-// The engine would swallow the back key, and the window the Tab between the fields of a page's form.
+// The engine would swallow the back key, and the window the Tab between the fields of a page's form and the
+// keys that scroll the page.
 bool WebPageBase::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !hasActiveFocus())
         return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || keyScrolling::scrolls(*press))
         return QCoreApplication::sendEvent(window()->activeFocusItem(), event);
     if (key == Qt::Key_Back || key == Qt::Key_Escape)
         setFocus(false);

@@ -15,7 +15,7 @@ const QString REFUSAL =
 class Checkout : public Journey
 {
 protected:
-    Checkout() { app->signInAs(demo::TRAVELLER); }
+    explicit Checkout(QSize screenSize = {500, 888}) : Journey(screenSize) { app->signInAs(demo::TRAVELLER); }
 
     /// With a full day at 100 dollars.
     void open() { app->open("checkout", FriendData{host.with("fees", QJsonObject{{"fullday", "100.5"}})}); }
@@ -29,6 +29,20 @@ protected:
     qsizetype requestCount() { return backend.requests(CREATE.method, CREATE.path).size(); }
 
     const Json host = friendRecord(demo::FRIEND);
+};
+
+/// Where the last field of the form ends at the bottom of the screen.
+class CheckoutOnALongerPhone : public Checkout
+{
+protected:
+    CheckoutOnALongerPhone() : Checkout({500, 960}) {}
+
+    /// Whether all of it shows, between the header and the bottom of the screen.
+    bool showsWhole(const Target& target)
+    {
+        const QQuickItem* item = app->find(target);
+        return scene::exposedRect(item) == scene::stageRect(item);
+    }
 };
 
 TEST_F(Checkout, SendsTheDaysAndTheTravellerAndLeadsToPayment)
@@ -75,6 +89,26 @@ TEST_F(Checkout, SendsTheDaysAndTheTravellerAndLeadsToPayment)
     app->backTo("checkout");
     EXPECT_TRUE(app->sees("Marina Duarte"));
     EXPECT_EQ(app->findAll(dateBox()).size(), 1);
+}
+
+TEST_F(CheckoutOnALongerPhone, PageDownFromTheLastFieldBringsTheTermsAndCheckOutIntoSight)
+{
+    open();
+    app->type("Anything to add", "Vegetarian");
+    ASSERT_FALSE(showsWhole("CHECK OUT"));
+    app->key(Qt::Key_PageDown);
+    EXPECT_TRUE(showsWhole("I agree"));
+    EXPECT_TRUE(showsWhole("CHECK OUT"));
+    app->typeText(", please");
+    EXPECT_EQ(app->textOf("Anything to add"), "Vegetarian, please") << "the field keeps the focus";
+
+    app->key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(showsWhole("CHECK OUT")) << "the editor's own key";
+    app->tap("Discount code");
+    app->key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(showsWhole("CHECK OUT"));
+    app->key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(showsWhole("Chosen date"));
 }
 
 TEST_F(Checkout, TheTotalsFollowTheDaysAndDeletingTakesExactlyOne)

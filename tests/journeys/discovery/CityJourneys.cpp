@@ -106,6 +106,24 @@ TEST_F(CityOnATallPhone, AScrollToTheEndTakesOneSliceInFourSeconds)
     }
 }
 
+TEST_F(City, TheKeysAtTheEndAskForTheNextLocalFriendsAsTheWheelDoes)
+{
+    openHomeCity();
+    app->key(Qt::Key_End, Qt::ControlModifier);
+    app->advance(SLICE_TIME);
+    ASSERT_EQ(cardNames().size(), 14);
+
+    app->key(Qt::Key_End, Qt::ControlModifier);
+    app->advance(COOLDOWN);
+    ASSERT_EQ(cardNames().size(), 14) << "a slice at most every four seconds";
+    const QString last = cardNames().last();
+    const QRectF atTheEnd = app->rectOf(last);
+    app->key(Qt::Key_PageDown);
+    EXPECT_EQ(app->rectOf(last), atTheEnd);
+    app->advance(SLICE_TIME);
+    EXPECT_EQ(cardNames().size(), 21);
+}
+
 TEST_F(City, OnlyTheFirstSliceIsSortedByRating)
 {
     serveNine();

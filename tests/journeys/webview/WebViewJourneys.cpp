@@ -78,6 +78,20 @@ TEST_F(RealPayPal, IsCancelledOrLeftByBackAndKeepsNothing)
     EXPECT_FALSE(files.hasNext()) << qPrintable(files.next());
 }
 
+TEST_F(RealPayPal, ThePageTakesTheKeysThatScrollIt)
+{
+    openPage();
+    web::run("document.body.style.height = '5000px';"
+             "addEventListener('scroll', () => document.title = scrollY > 2000 ? 'far' : 'near')");
+    web::view()->forceActiveFocus();
+    app->key(Qt::Key_PageDown);
+    EXPECT_TRUE(web::awaitTitle("near"));
+    app->key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(web::awaitTitle("far"));
+    app->key(Qt::Key_Back);
+    expectToArriveAt("payment", "unfinished");
+}
+
 TEST_F(RealPayPal, ReportsAPageThatFailsToLoad)
 {
     const std::function<void()> faults[] = {[this] { backend.drop(PAY_PAGE); },
