@@ -131,6 +131,12 @@ QQuickItem* StageWindow::ownFocusItem() const
     return inWebPage ? nullptr : activeFocusItem();
 }
 
+QQuickItem* StageWindow::ownFocusItemOf(const QQuickWindow& window)
+{
+    const auto* stage = qobject_cast<const StageWindow*>(&window);
+    return stage ? stage->ownFocusItem() : window.activeFocusItem();
+}
+
 void StageWindow::revealFocusedInput()
 {
     const QQuickItem* item = ownFocusItem();

@@ -12,6 +12,12 @@ class StageWindow : public QQuickWindow
 public:
     explicit StageWindow(QSize size);
 
+    /// The item that has the keyboard focus, unless it is one of the web engine's own, which can't be
+    /// touched.
+    [[nodiscard]] QQuickItem* ownFocusItem() const;
+    /// The same of any window.
+    [[nodiscard]] static QQuickItem* ownFocusItemOf(const QQuickWindow& window);
+
 signals:
     /// The back key or Escape, unless a pop-up or the focused control had a use for it.
     void backPressed();
@@ -29,7 +35,6 @@ private:
     void handleBackKey(QKeyEvent* event);
     void focusNextInput(bool forward);
     bool scrollByKey(const QKeyEvent& event);
-    [[nodiscard]] QQuickItem* ownFocusItem() const;
     void revealFocusedInput();
 
     Stage _stage;

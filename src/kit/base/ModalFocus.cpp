@@ -1,6 +1,6 @@
 #include "kit/base/ModalFocus.h"
 
-#include <QQuickWindow>
+#include "kit/StageWindow.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void giveFocusBack(QQuickItem* before)
             if (!before || !window || before->window() != window || !before->isVisible() ||
                 !before->isEnabled())
                 return;
-            QQuickItem* now = window->activeFocusItem();
+            QQuickItem* now = StageWindow::ownFocusItemOf(*window);
             if (isLeftOver(*window, now) || now->isAncestorOf(before))
                 before->forceActiveFocus(Qt::PopupFocusReason);
         },
@@ -48,7 +48,7 @@ void ModalFocus::take()
     if (!_target || !_target->window() || !_target->isVisible())
         return;
     _window = _target->window();
-    QQuickItem* before = _window->activeFocusItem();
+    QQuickItem* before = StageWindow::ownFocusItemOf(*_window);
     if (!isLeftOver(*_window, before) && !(_dialog && _dialog->isAncestorOf(before)) && before != _dialog)
         _before = before;
     _target->forceActiveFocus(Qt::PopupFocusReason);

@@ -1,6 +1,7 @@
 #include "kit/base/PopupLayer.h"
 
 #include "kit/Stage.h"
+#include "kit/StageWindow.h"
 #include "kit/base/HitTest.h"
 #include "kit/base/ModalFocus.h"
 
@@ -66,7 +67,7 @@ void PopupLayer::showOrHide()
 {
     QQuickItem* stage = Stage::instance().item();
     if (_opened) {
-        _focusBefore = stage->window()->activeFocusItem();
+        _focusBefore = StageWindow::ownFocusItemOf(*stage->window());
         // Joining the stage anew puts it over the pop-ups that are open already.
         setParentItem(nullptr);
         setParentItem(stage);
