@@ -23,7 +23,7 @@ TEST_F(Screenshots, TipsOfALocalFriend)
 
     app->tapTo("CREATE NEW TIP", "createtriptrap");
     app->screenshot("tips-create");
-    app->tap("Category");
+    app->tap(Target::containing("Category").withRole(QAccessible::ComboBox));
     app->screenshot("tips-create-categories");
     app->tap("Drink");
 
