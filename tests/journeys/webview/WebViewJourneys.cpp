@@ -82,8 +82,12 @@ TEST_F(RealPayPal, ThePageTakesTheKeysThatScrollIt)
 {
     openPage();
     web::run("document.body.style.height = '5000px';"
-             "addEventListener('scroll', () => document.title = scrollY > 2000 ? 'far' : 'near')");
+             "addEventListener('scroll', () => document.title = scrollY > 2000 ? 'far' : 'near');"
+             "const focused = () => document.title = 'focused';"
+             "document.hasFocus() ? focused() : addEventListener('focus', focused)");
     web::view()->forceActiveFocus();
+    // The page's own process hears of the focus a while later, and takes no key before.
+    ASSERT_TRUE(web::awaitTitle("focused"));
     app->key(Qt::Key_PageDown);
     EXPECT_TRUE(web::awaitTitle("near"));
     app->key(Qt::Key_End, Qt::ControlModifier);
