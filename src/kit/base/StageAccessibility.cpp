@@ -551,8 +551,11 @@ bool canLandOn(const QAccessibleInterface& node)
         QAccessible::Link,       QAccessible::PageTab,     QAccessible::SpinBox,  QAccessible::Slider,
         QAccessible::ProgressBar};
     const auto* item = qobject_cast<const QQuickItem*>(node.object());
-    return item && item->isEnabled() && ROLES.contains(node.role()) &&
-           !node.text(QAccessible::Name).trimmed().isEmpty() && shows(*item);
+    if (!item || !item->isEnabled() || !ROLES.contains(node.role()) || !shows(*item))
+        return false;
+    // A name may be a whole huge text: it is looked through, not copied.
+    const QString name = node.text(QAccessible::Name);
+    return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
 /// Whether the item is the header of the page that it lies on.
@@ -562,35 +565,33 @@ bool isHeader(const QQuickItem& item)
     return page && page->inherits("QQuickPage") && page->property("header").value<QQuickItem*>() == &item;
 }
 
+/// The first node past the header that can be landed on, which ends the search, and the header's first.
 struct Landings
 {
-    QQuickItem* heading = nullptr;
     QQuickItem* content = nullptr;
     QQuickItem* header = nullptr;
 };
 
 void findLandings(const QAccessibleInterface& below, bool inHeader, Landings& found);
 
-/// Notes the node if it is the first of its kind, and reads on below it.
+/// Notes the node if it is the first of its kind, or else reads on below it.
 void visit(QAccessibleInterface& node, QQuickItem& item, bool inHeader, Landings& found)
 {
     const bool header = inHeader || isHeader(item);
-    if (canLandOn(node)) {
-        QQuickItem*& first = header ? found.header : found.content;
-        if (!first)
-            first = &item;
-        if (!header && node.role() == QAccessible::Heading)
-            found.heading = &item;
-    }
-    if (!found.heading)
+    if (!canLandOn(node)) {
         findLandings(node, header, found);
+        return;
+    }
+    QQuickItem*& first = header ? found.header : found.content;
+    if (!first)
+        first = &item;
 }
 
-/// Reads the nodes below as a reader reads them, and notes the first of each kind.
+/// Reads the nodes below as a reader reads them, until the first past the header is found.
 void findLandings(const QAccessibleInterface& below, bool inHeader, Landings& found)
 {
     for (QAccessibleInterface* node : listedOf(below)) {
-        if (found.heading)
+        if (found.content)
             return;
         if (auto* item = node ? qobject_cast<QQuickItem*>(node->object()) : nullptr)
             visit(*node, *item, inHeader, found);
@@ -601,7 +602,7 @@ void findLandings(const QAccessibleInterface& below, bool inHeader, Landings& fo
 void findLandingsBelow(QQuickItem& item, bool inHeader, Landings& found)
 {
     for (QQuickItem* child : item.childItems()) {
-        if (found.heading)
+        if (found.content)
             return;
         QAccessibleInterface* node =
             QQuickItemPrivate::get(child)->isAccessible ? describedItem(child) : nullptr;
@@ -657,7 +658,7 @@ QQuickItem* stageAccessibility::landingIn(QQuickItem& view)
         visit(*described, view, false, found);
     else
         findLandingsBelow(view, false, found);
-    return found.heading ? found.heading : found.content ? found.content : found.header;
+    return found.content ? found.content : found.header;
 }
 
 QRect stageAccessibility::screenBox(const QQuickItem& item)

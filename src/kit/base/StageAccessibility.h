@@ -28,9 +28,10 @@ private:
 /// more, before their items are made.
 void install();
 
-/// Where the keyboard focus goes when a screen arrives, so that a screen reader reads the new screen: its
-/// heading, or else the first control or text past its header that is not a field to type in (which would
-/// open a phone's keyboard), or else the first control of its header. Null when nothing of it shows.
+/// Where the keyboard focus goes when a screen arrives, so that a screen reader reads the new screen: the
+/// first heading, text or control past its header, as a reader reads it, that is not a field to type in
+/// (which would open a phone's keyboard), or else the first control of its header. Null when nothing of it
+/// shows.
 [[nodiscard]] QQuickItem* landingIn(QQuickItem& view);
 
 /// The item's box on the screen, in the pixels that the window is drawn in, less what a clipping area above
