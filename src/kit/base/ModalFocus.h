@@ -35,9 +35,6 @@ public:
     [[nodiscard]] QString subject() const { return _subject; }
     void setSubject(const QString& subject);
 
-    /// Where the focus would go back to now, if anywhere.
-    [[nodiscard]] QQuickItem* returnsTo() const { return _before; }
-
 signals:
     void targetChanged();
     void dialogChanged();
