@@ -1,10 +1,9 @@
 #include "kit/StageWindow.h"
 
+#include "kit/base/FocusKeeper.h"
 #include "kit/base/KeyScrolling.h"
 #include "kit/base/PopupLayer.h"
-#include "kit/base/Scrolling.h"
 #include "kit/base/StageAccessibility.h"
-#include "kit/web/EmbeddedWebView.h"
 #include "theme/BaseSOLKTheme.h"
 
 #include <QGuiApplication>
@@ -30,7 +29,8 @@ private:
     float _down = 1;
 };
 
-StageWindow::StageWindow(QSize size) : _stage(contentItem(), size), _stretch(new Stretch(contentItem()))
+StageWindow::StageWindow(QSize size)
+    : _stage(contentItem(), size), _stretch(new Stretch(contentItem())), _focus(new FocusKeeper(*this))
 {
     // Before anything asks about the window, which keeps the description that it got first.
     stageAccessibility::install();
@@ -43,18 +43,36 @@ StageWindow::StageWindow(QSize size) : _stage(contentItem(), size), _stretch(new
     connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, &StageWindow::followKeyboard);
     connect(keyboard, &QInputMethod::visibleChanged, this, &StageWindow::followKeyboard);
     // Queued, so that the screen has made room for the keyboard by then.
-    connect(&_stage, &Stage::keyboardOverlapChanged, this, &StageWindow::revealFocusedInput,
+    connect(&_stage, &Stage::keyboardOverlapChanged, _focus, &FocusKeeper::keyboardMoved,
             Qt::QueuedConnection);
-    connect(
-        this, &QQuickWindow::activeFocusItemChanged, &_stage, [this] { revealFocusedInput(); },
-        Qt::QueuedConnection);
 }
 
 bool StageWindow::event(QEvent* event)
 {
-    // Buttons take no focus, so a form would be sent without the word that the keyboard is still composing.
-    if (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseButtonPress)
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::MouseButtonPress:
+        // Buttons take no focus, so a form would be sent without the word that the keyboard is still
+        // composing.
         QGuiApplication::inputMethod()->commit();
+        _focus->pressing(static_cast<QPointerEvent*>(event)->point(0).scenePosition());
+        break;
+    case QEvent::TouchEnd:
+    case QEvent::MouseButtonRelease: {
+        auto* pointer = static_cast<QPointerEvent*>(event);
+        _focus->releasing(pointer->exclusiveGrabber(pointer->point(0)));
+        break;
+    }
+    case QEvent::InputMethod: {
+        const bool handled = QQuickWindow::event(event);
+        const auto* input = static_cast<QInputMethodEvent*>(event);
+        if (!input->commitString().isEmpty() || !input->preeditString().isEmpty())
+            _focus->typed();
+        return handled;
+    }
+    default:
+        break;
+    }
     return QQuickWindow::event(event);
 }
 
@@ -67,6 +85,7 @@ void StageWindow::resizeEvent(QResizeEvent* event)
 
 void StageWindow::keyPressEvent(QKeyEvent* event)
 {
+    _focus->keyPressed();
     // Before the focused item, which would take them for its cursor.
     if (scrollByKey(*event))
         return;
@@ -81,6 +100,8 @@ void StageWindow::keyPressEvent(QKeyEvent* event)
         break;
     default:
         QQuickWindow::keyPressEvent(event);
+        if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete || !event->text().isEmpty())
+            _focus->typed();
     }
 }
 
@@ -117,31 +138,7 @@ void StageWindow::focusNextInput(bool forward)
 bool StageWindow::scrollByKey(const QKeyEvent& event)
 {
     PopupLayer* popup = PopupLayer::topmost();
-    return keyScrolling::scroll(event, ownFocusItem(), popup ? *popup : *contentItem());
-}
-
-// The web engine's own items have no type information, which UBSan takes for a fault wherever our code
-// touches one. Qt's code passes the keys to them.
-QQuickItem* StageWindow::ownFocusItem() const
-{
-    const QList<QQuickItem*> layers = contentItem()->childItems();
-    const bool inWebPage = std::any_of(layers.begin(), layers.end(), [](const QQuickItem* layer) {
-        return layer->hasActiveFocus() && qobject_cast<const WebPageBase*>(layer);
-    });
-    return inWebPage ? nullptr : activeFocusItem();
-}
-
-QQuickItem* StageWindow::ownFocusItemOf(const QQuickWindow& window)
-{
-    const auto* stage = qobject_cast<const StageWindow*>(&window);
-    return stage ? stage->ownFocusItem() : window.activeFocusItem();
-}
-
-void StageWindow::revealFocusedInput()
-{
-    const QQuickItem* item = ownFocusItem();
-    if (item && item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
-        scrolling::reveal(*item, BaseSOLKTheme::gutterSize);
+    return keyScrolling::scroll(event, _focus->focusItem(), popup ? *popup : *contentItem());
 }
 
 void StageWindow::fitStage(QSize size)

@@ -3,6 +3,8 @@
 
 #include "kit/Stage.h"
 
+class FocusKeeper;
+
 #include <QQuickWindow>
 
 class StageWindow : public QQuickWindow
@@ -11,12 +13,6 @@ class StageWindow : public QQuickWindow
 
 public:
     explicit StageWindow(QSize size);
-
-    /// The item that has the keyboard focus, unless it is one of the web engine's own, which can't be
-    /// touched.
-    [[nodiscard]] QQuickItem* ownFocusItem() const;
-    /// The same of any window.
-    [[nodiscard]] static QQuickItem* ownFocusItemOf(const QQuickWindow& window);
 
 signals:
     /// The back key or Escape, unless a pop-up or the focused control had a use for it.
@@ -35,8 +31,9 @@ private:
     void handleBackKey(QKeyEvent* event);
     void focusNextInput(bool forward);
     bool scrollByKey(const QKeyEvent& event);
-    void revealFocusedInput();
 
     Stage _stage;
     Stretch* _stretch;
+    /// Where the keyboard focus goes back to, and whether the page scrolls to it.
+    FocusKeeper* _focus;
 };

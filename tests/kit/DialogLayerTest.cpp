@@ -253,6 +253,39 @@ TEST_F(DialogLayerTest, AnAlertOrTheCalendarTakesTheFocusAndGivesItBack)
     EXPECT_EQ(evaluate("input.text"), "kept");
 }
 
+TEST_F(DialogLayerTest, AReviewReadsTheTitleAndTheMessageOfAnAlertEachOnce)
+{
+    QAccessible::setActive(true);
+    // The alert as a reader's review of the window finds it: its name, and its lines.
+    const auto review = [this] {
+        ui.settle();
+        std::function<const QAccessibleInterface*(const QAccessibleInterface*)> alertIn =
+            [&alertIn](const QAccessibleInterface* node) -> const QAccessibleInterface* {
+            if (node->role() == QAccessible::AlertMessage)
+                return node;
+            for (int i = 0; i < node->childCount(); ++i) {
+                if (const QAccessibleInterface* found = alertIn(node->child(i)))
+                    return found;
+            }
+            return nullptr;
+        };
+        const QAccessibleInterface* alert = alertIn(QAccessible::queryAccessibleInterface(&window));
+        QStringList read;
+        if (!alert)
+            return read;
+        read << alert->text(QAccessible::Name) + ":";
+        for (int i = 0; i < alert->childCount(); ++i)
+            read << alert->child(i)->text(QAccessible::Name);
+        return read;
+    };
+
+    dialogs.showAlert("", "Check the fields.", "OK");
+    EXPECT_THAT(review(), ElementsAre("Check the fields.:", "Check the fields.", "OK"));
+    ui.key(Qt::Key_Return);
+    dialogs.showAlert("Sorry", "Try again.", "OK");
+    EXPECT_THAT(review(), ElementsAre("Sorry:", "Sorry", "Try again.", "OK"));
+}
+
 TEST_F(DialogLayerTest, AToastIsANoticeThatAReaderHearsAsItShows)
 {
     QList<busChanges::Event> heard;

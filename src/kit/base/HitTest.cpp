@@ -1,5 +1,7 @@
 #include "kit/base/HitTest.h"
 
+#include "kit/base/ForeignLayer.h"
+
 #include <QQuickWindow>
 
 #include <ranges>
@@ -18,6 +20,9 @@ QQuickItem* search(QQuickItem& item, QPointF scenePoint, DisabledControls disabl
         return nullptr;
     if (item.clip() && !boundsHold(item, scenePoint))
         return nullptr;
+    // Another engine's items are its own affair: the layer takes the touch as a whole.
+    if (qobject_cast<const ForeignLayer*>(&item))
+        return boundsHold(item, scenePoint) ? &item : nullptr;
 
     QList<QQuickItem*> children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);

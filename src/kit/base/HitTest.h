@@ -5,7 +5,8 @@
 
 enum class DisabledControls { Count, LetThrough };
 
-/// The topmost visible item of `window` that takes touches and has `scenePoint` within its own bounds.
+/// The topmost visible item of `window` that takes touches and has `scenePoint` within its own bounds, or the
+/// foreign layer, such as a web page, that holds it.
 [[nodiscard]] QQuickItem* controlAt(const QQuickWindow& window, QPointF scenePoint,
                                     DisabledControls disabled);
 

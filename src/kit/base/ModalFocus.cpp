@@ -1,57 +1,55 @@
 #include "kit/base/ModalFocus.h"
 
-#include "kit/StageWindow.h"
-
-namespace {
-
-/// Where the focus falls when the item that had it goes: the window's root, or one of Qt's layers of pop-ups.
-bool isLeftOver(const QQuickWindow& window, const QQuickItem* item)
-{
-    return !item || item == window.contentItem() || item->inherits("QQuickPopupItem") ||
-           item->inherits("QQuickOverlay");
-}
-
-} // namespace
-
-void giveFocusBack(QQuickItem* before)
-{
-    QQuickWindow* window = before ? before->window() : nullptr;
-    if (!window)
-        return;
-    // Later, once the items that had it have gone and the focus has fallen wherever Qt lets it fall.
-    QMetaObject::invokeMethod(
-        window,
-        [before = QPointer(before), window = QPointer(window)] {
-            if (!before || !window || before->window() != window || !before->isVisible() ||
-                !before->isEnabled())
-                return;
-            QQuickItem* now = StageWindow::ownFocusItemOf(*window);
-            if (isLeftOver(*window, now) || now->isAncestorOf(before))
-                before->forceActiveFocus(Qt::PopupFocusReason);
-        },
-        Qt::QueuedConnection);
-}
+#include "kit/base/FocusKeeper.h"
+#include "kit/base/StageAccessibility.h"
 
 ModalFocus::~ModalFocus()
 {
-    giveFocusBack(_before);
+    giveBack();
 }
 
 void ModalFocus::componentComplete()
 {
+    _complete = true;
     // Once the dialog is in the window, which a delegate joins only after it is complete.
     QMetaObject::invokeMethod(this, &ModalFocus::take, Qt::QueuedConnection);
 }
 
+void ModalFocus::setActive(bool active)
+{
+    if (std::exchange(_active, active) == active)
+        return;
+    if (!active)
+        giveBack();
+    else if (_complete)
+        QMetaObject::invokeMethod(this, &ModalFocus::take, Qt::QueuedConnection);
+    emit activeChanged();
+}
+
+QQuickItem* ModalFocus::taker() const
+{
+    if (_target)
+        return _target;
+    return _area ? stageAccessibility::landingIn(*_area) : nullptr;
+}
+
 void ModalFocus::take()
 {
-    if (!_target || !_target->window() || !_target->isVisible())
+    QQuickItem* taker = _active && !_keeper ? this->taker() : nullptr;
+    if (!taker || !taker->isVisible())
         return;
-    _window = _target->window();
-    QQuickItem* before = StageWindow::ownFocusItemOf(*_window);
-    if (!isLeftOver(*_window, before) && !(_dialog && _dialog->isAncestorOf(before)) && before != _dialog)
-        _before = before;
-    _target->forceActiveFocus(Qt::PopupFocusReason);
+    _keeper = FocusKeeper::of(*taker);
+    if (!_keeper)
+        return;
+    const QQuickItem* dialog = _dialog ? _dialog.data() : _area ? _area.data() : taker;
+    _before = _keeper->returnPointFor(*dialog);
+    taker->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+void ModalFocus::giveBack()
+{
+    if (const QPointer<FocusKeeper> keeper = std::exchange(_keeper, nullptr))
+        keeper->giveBack(_before, _area ? _area.data() : _dialog.data());
 }
 
 void ModalFocus::setSubject(const QString& subject)

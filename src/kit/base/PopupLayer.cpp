@@ -1,9 +1,8 @@
 #include "kit/base/PopupLayer.h"
 
 #include "kit/Stage.h"
-#include "kit/StageWindow.h"
+#include "kit/base/FocusKeeper.h"
 #include "kit/base/HitTest.h"
-#include "kit/base/ModalFocus.h"
 
 #include <QQuickWindow>
 
@@ -26,8 +25,8 @@ PopupLayer::~PopupLayer()
 {
     // One that goes while it is open, such as with the control that made it, gives the focus back too: it has
     // lost it by now, as it has left the stage.
-    if (_opened)
-        giveFocusBack(_focusBefore);
+    if (FocusKeeper* keeper = _opened && _focusBefore ? FocusKeeper::of(*_focusBefore) : nullptr)
+        keeper->giveBack(_focusBefore);
 }
 
 PopupLayer* PopupLayer::topmost()
@@ -67,10 +66,11 @@ void PopupLayer::showOrHide()
 {
     QQuickItem* stage = Stage::instance().item();
     if (_opened) {
-        _focusBefore = StageWindow::ownFocusItemOf(*stage->window());
         // Joining the stage anew puts it over the pop-ups that are open already.
         setParentItem(nullptr);
         setParentItem(stage);
+        FocusKeeper* keeper = FocusKeeper::of(*this);
+        _focusBefore = keeper ? keeper->returnPointFor(*this) : nullptr;
         setVisible(true);
         forceActiveFocus(Qt::PopupFocusReason);
         return;
@@ -78,8 +78,8 @@ void PopupLayer::showOrHide()
     const bool hadFocus = hasActiveFocus();
     setFocus(false);
     setVisible(false);
-    if (hadFocus && _focusBefore && _focusBefore->isVisible())
-        _focusBefore->forceActiveFocus(Qt::PopupFocusReason);
+    if (FocusKeeper* keeper = hadFocus ? FocusKeeper::of(*this) : nullptr)
+        keeper->giveBack(_focusBefore, this);
 }
 
 void PopupLayer::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 #include "kit/base/StageAccessibility.h"
 
 #include "kit/base/BusChanges.h"
+#include "kit/base/FocusKeeper.h"
 #include "kit/base/PopupLayer.h"
 #include "kit/base/TextSpans.h"
 
@@ -365,6 +366,8 @@ public:
     {
         if (!isReachable())
             return;
+        if (FocusKeeper* keeper = FocusKeeper::of(*item()))
+            keeper->pressedByReader(*item());
         // Qt's buttons do nothing on a screen reader's press, and a toggle would change a check box behind
         // the screen's back. The space bar works them as a person would: a check box toggles, and the screen
         // hears the same signals in the same order as from a tap.
@@ -381,7 +384,10 @@ protected:
     {
         // What a pop-up covers is left out where it begins, and shows nothing below: listing it on keeps a
         // reader that knows a node inside from hearing of every child twice, as it goes and as it comes back.
-        QList<QQuickItem*> kept = readable(childItems(), text(QAccessible::Name));
+        // An alert's lines are read on their own, though its name says one of them: a review reads the lines,
+        // and the message, heard as the alert shows, can be read again.
+        const bool isAlert = role() == QAccessible::AlertMessage;
+        QList<QQuickItem*> kept = readable(childItems(), isAlert ? QString() : text(QAccessible::Name));
         kept.removeIf([this](const QQuickItem* child) { return coveredBelow(child, item()); });
         return kept;
     }
@@ -675,6 +681,17 @@ QRect stageAccessibility::screenBox(const QQuickItem& item)
     if (inWindow.isEmpty())
         return {};
     return onScreen(*window, inWindow);
+}
+
+bool stageAccessibility::isControl(const QQuickItem& item)
+{
+    static const QSet<QAccessible::Role> ROLES = {
+        QAccessible::Button,   QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::ComboBox,
+        QAccessible::ListItem, QAccessible::Link,     QAccessible::PageTab,     QAccessible::SpinBox,
+        QAccessible::Slider,   QAccessible::MenuItem, QAccessible::EditableText};
+    auto* described =
+        QQuickItemPrivate::get(&item)->isAccessible ? describedItem(const_cast<QQuickItem*>(&item)) : nullptr;
+    return described && ROLES.contains(described->role());
 }
 
 bool stageAccessibility::isReachable(const QQuickItem& item)

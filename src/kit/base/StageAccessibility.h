@@ -38,6 +38,10 @@ void install();
 /// it cuts away; empty while it isn't shown.
 [[nodiscard]] QRect screenBox(const QQuickItem& item);
 
+/// Whether a screen reader works the item as a control, such as a button, a row or a field, which the focus
+/// can come back to.
+[[nodiscard]] bool isControl(const QQuickItem& item);
+
 /// Whether a finger could touch the item where it is now: it shows, and no pop-up or cover lies over it.
 [[nodiscard]] bool isReachable(const QQuickItem& item);
 

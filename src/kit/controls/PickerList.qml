@@ -30,12 +30,8 @@ Item {
         accessibleName: picker.accessibleName === "" ? text
                         : picker.choice?.selectedLabel ? picker.accessibleName + ": " + picker.choice.selectedLabel
                         : picker.accessibleName
-        onClicked: {
-            // Or the input that had the focus would get it back, and the form would scroll to it. The focus
-            // comes back here when the list closes, where a screen reader reads the choice.
-            button.forceActiveFocus()
-            picker._open = true
-        }
+        // The focus comes back here when the list closes, where a screen reader reads the choice.
+        onClicked: picker._open = true
     }
     When {
         condition: picker._open && !Stage.isTablet

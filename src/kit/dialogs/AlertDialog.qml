@@ -9,7 +9,8 @@ DialogCard {
 
     spacing: 18
     Accessible.role: Accessible.AlertMessage
-    // A screen reader says the alert's name and then the texts in it that the name doesn't say.
+    // A screen reader says the alert's name as it shows, and the texts in it that the name doesn't say; its
+    // review reads each of the texts.
     Accessible.name: alert.dialogs.alertTitle || alert.dialogs.alertMessage || "Alert"
 
     DialogText {

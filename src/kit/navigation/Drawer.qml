@@ -1,5 +1,6 @@
 // Content that slides aside to show the drawer at its left.
 import QtQuick
+import Solk.Kit
 
 Item {
     id: root
@@ -32,6 +33,13 @@ Item {
                 GradientStop { position: 1; color: "#3029241e" }
             }
         }
+    }
+
+    // A screen reader speaks the drawer as the focus moves into it, once it shows, and finds its place on the
+    // screen again after.
+    ModalFocus {
+        active: root.open && back.visible
+        area: back
     }
 
     Item {

@@ -2,6 +2,7 @@
 // would slow every start; WebPage.qml imports it when the first page is opened.
 #pragma once
 
+#include "kit/base/ForeignLayer.h"
 #include "platform/WebView.h"
 
 #include <QPointer>
@@ -10,13 +11,13 @@
 #include <QQuickItem>
 
 /// What WebPage.qml is built on. Once it is detached, whatever the engine still reports leads nowhere.
-class WebPageBase : public QQuickItem
+class WebPageBase : public ForeignLayer
 {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    explicit WebPageBase(QQuickItem* parent = nullptr) : QQuickItem(parent) { setFlag(ItemIsFocusScope); }
+    using ForeignLayer::ForeignLayer;
 
     void attach(QQuickItem& stage, WebView::Gate gate);
     void detach();

@@ -14,6 +14,26 @@ protected:
     {
         EXPECT_THAT(accessibility::audit(app->window()), testing::IsEmpty()) << qPrintable(App::screen());
     }
+
+    using Read = std::pair<QString, QAccessible::Role>;
+
+    /// The control that has the keyboard focus, as a reader that hears of the focus reads it.
+    Read focused()
+    {
+        app->settle();
+        QQuickItem* item = app->window().activeFocusItem();
+        const QAccessibleInterface* node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return node ? Read(node->text(QAccessible::Name), node->role())
+                    : Read(QString(), QAccessible::NoRole);
+    }
+
+    /// A reader's press on the control.
+    void press(const Target& target)
+    {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(app->find(target));
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        app->advance(300ms);
+    }
 };
 
 } // namespace
@@ -51,15 +71,6 @@ TEST_F(ScreenReader, FindsEveryControlOnTheTravellersRoadByItsOwnName)
 
 TEST_F(ScreenReader, HearsOfEachNewScreenAsTheFocusMovesToItsTitle)
 {
-    // The control that has the keyboard focus, as a reader that hears of the focus reads it.
-    const auto focused = [this] {
-        app->settle();
-        QQuickItem* item = app->window().activeFocusItem();
-        const QAccessibleInterface* node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        return node ? std::pair(node->text(QAccessible::Name), node->role())
-                    : std::pair(QString(), QAccessible::NoRole);
-    };
-    using Read = std::pair<QString, QAccessible::Role>;
     app->awaitStartScreen();
     EXPECT_EQ(focused(), Read("Solk", QAccessible::Graphic));
     app->signInAs(demo::TRAVELLER);
@@ -93,4 +104,32 @@ TEST_F(ScreenReader, HearsOfEachNewScreenAsTheFocusMovesToItsTitle)
     // A heading is read, not pressed.
     app->tap("CHECKOUT");
     EXPECT_EQ(App::screen(), "checkout");
+}
+
+TEST_F(ScreenReader, TheSideMenuTakesTheFocusAsItOpensAndGivesItBackToMenuAsItCloses)
+{
+    app->signInAs(demo::TRAVELLER);
+    app->openMenu();
+    EXPECT_EQ(focused(), Read("EXPLORE CITIES", QAccessible::ListItem));
+    app->tap("Close menu");
+    EXPECT_EQ(focused(), Read("Menu", QAccessible::Button));
+
+    // A reader's presses, and a tap on the row of the screen that shows.
+    press("Menu");
+    EXPECT_EQ(focused(), Read("EXPLORE CITIES", QAccessible::ListItem));
+    press("Close menu");
+    EXPECT_EQ(focused(), Read("Menu", QAccessible::Button));
+    app->openMenu();
+    app->tap(Target("EXPLORE CITIES").withRole(QAccessible::ListItem));
+    app->advance(300ms);
+    EXPECT_FALSE(Main::instance().isMenuOpen());
+    EXPECT_EQ(focused(), Read("Menu", QAccessible::Button));
+
+    // Another row, or the back key, leads to a screen, which is told as any new screen is.
+    app->chooseInMenu("MY TRIPS", "upcomingVisitors");
+    EXPECT_EQ(focused(), Read("MY TRIPS", QAccessible::Heading));
+    app->openMenu();
+    app->backTo("discover");
+    EXPECT_FALSE(Main::instance().isMenuOpen());
+    EXPECT_EQ(focused(), Read("EXPLORE", QAccessible::Button));
 }
